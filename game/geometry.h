@@ -1,0 +1,32 @@
+// The 21x21 grid that holds the 9x9 board: point numbering, neighbour orders
+// and the pixel geometry of the board picture.
+#pragma once
+
+#include <array>
+
+namespace go {
+
+constexpr int gridSize = 441;    // cells of a point map
+constexpr int chainTableSize = 182;
+constexpr int firstPoint = 132;  // column 1, row 1
+constexpr int lastPoint = 308;   // column 9, row 9
+constexpr int centrePoint = 220;
+
+// Every scan of the four neighbours takes them in this order.
+constexpr std::array<int, 4> neighbourOffsets{21, -21, 1, -1};
+// Every scan of the four diagonal points takes them in this order.
+constexpr std::array<int, 4> diagonalOffsets{-22, -20, 20, 22};
+
+// The point at column x and row y of the grid (both 6..14 on the board).
+constexpr int PointAt(int x, int y) { return x * 21 + y; }
+
+// True for the 81 points of the board.
+constexpr bool IsOnBoard(int p) {
+  return p >= 0 && p < gridSize && p / 21 >= 6 && p / 21 <= 14 && p % 21 >= 6 && p % 21 <= 14;
+}
+
+// Pixel centre of a point in the board picture.
+constexpr int PointToX(int p) { return (p / 21) * 41 - 220; }
+constexpr int PointToY(int p) { return (p % 21) * 41 - 221; }
+
+}  // namespace go
