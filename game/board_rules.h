@@ -6,21 +6,57 @@
 
 namespace go {
 
+// Most stones one move can lift: every other point of the board.
+constexpr int maxStonesLifted = 80;
+
+// Moves a real game may reach. The entries of moveList above it stay free for
+// the search's trial plies (at most 7 plus the pass probe) and the readers'
+// trial stones (a ladder across the 9x9 board lays about 40), with room to spare.
+constexpr int realGameMoveLimit = moveListSize - 1 - 60;
+
+// The capture log holds one entry per captured stone, and a stone is captured
+// at most once per placement, so it never outgrows the move list; the clock
+// snapshots are read by move number.
+static_assert(captureLogSize >= moveListSize);
+static_assert(static_cast<int>(std::tuple_size_v<decltype(GameRecord::clockSnapshots)>) >= moveListSize);
+
+// True when a trial move may be played: moveList has an entry above moveCount
+// and captureStack has room for every stone the move could lift. A trial move
+// that fails this is not played.
+bool CanPlayTrialMove(const GameRecord& r);
+
+// True when the real game has used the moves it may; the game flow then ends
+// the game as after two passes.
+bool RealGameAtMoveLimit(const GameRecord& r);
+
 // Full bookkeeping after a move; expects the new stone already in boardColour
 // and in moveList[moveCount] (0 for a pass). other is the colour to move next.
 void UpdateAfterMove(GameRecord& r, int other, int moved);
+// Writes chain number floodParam into the chain through p, counting its stones
+// in floodStones and its liberties (visit mark 1 on each) in floodCount.
 void NumberChain(GameRecord& r, int p);
+// Writes floodCount into chainLiberties of the chain through p and clears the liberty marks.
 void WriteChainLiberties(GameRecord& r, int p);
+// Removes the chain of the other stone s next to the last move when it has no liberty.
 void CheckCapture(GameRecord& r, int other, int moved, int s);
+// Removes the single captured stone s and sets the ko mark when it is a ko.
 void CaptureSingleStone(GameRecord& r, int moved, int s);
+// 1 when the chain through p has no liberty; leaves visit mark 1 on the stones visited.
 int ChainHasNoLiberty(GameRecord& r, int p);
+// Removes every stone carrying a visit mark that is connected to p, starting at p.
 void RemoveChain(GameRecord& r, int p);
+// Prisoners, screen and capture log (or captureStack in a search) of one captured stone at p.
 void RemoveStone(GameRecord& r, int p);
+// suicideMark on the empty point p when a move of other there would be suicide.
 void MarkSuicidePoint(GameRecord& r, int other, int moved, int p);
+// searchSuicideMark and selfAtariMark around all stones, before a think.
 void MarkSearchPoints(GameRecord& r, int justMoved, int toMove);
 void MarkSearchPoint(GameRecord& r, int justMoved, int toMove, int p);
+// chainId := 0 on every empty point next to a stone.
 void ClearPointMarks(GameRecord& r);
+// Takes back the last move (stone or pass) with its captures, ko mark and clocks.
 void TakeBackMove(GameRecord& r);
+// Puts back one stone captured by the move being taken back (still on the board).
 void RestoreCapturedStone(GameRecord& r, int p);
 
 }  // namespace go
