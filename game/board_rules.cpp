@@ -21,9 +21,11 @@ void ShowPrisoners(GameRecord& r, int capturedColour) {
 
 }  // namespace
 
-bool CanPlayTrialMove(const GameRecord& r) {
-  return r.moveCount + 1 < moveListSize && r.captureStackTop + maxStonesLifted < captureStackSize;
+bool HasTrialRoom(const GameRecord& r, int listTop) {
+  return listTop + 1 < moveListSize && r.captureStackTop + maxStonesLifted < captureStackSize;
 }
+
+bool CanPlayTrialMove(const GameRecord& r) { return HasTrialRoom(r, r.moveCount); }
 
 bool RealGameAtMoveLimit(const GameRecord& r) { return r.moveCount >= realGameMoveLimit; }
 

@@ -20,9 +20,12 @@ constexpr int realGameMoveLimit = moveListSize - 1 - 60;
 static_assert(captureLogSize >= moveListSize);
 static_assert(static_cast<int>(std::tuple_size_v<decltype(GameRecord::clockSnapshots)>) >= moveListSize);
 
-// True when a trial move may be played: moveList has an entry above moveCount
-// and captureStack has room for every stone the move could lift. A trial move
-// that fails this is not played.
+// True when a trial stone may be listed at moveList[listTop + 1] and
+// captureStack has room for every stone it could lift. A reader asks with its
+// list top; a trial stone or move that fails this is not played.
+bool HasTrialRoom(const GameRecord& r, int listTop);
+
+// HasTrialRoom for the search's next trial move, listed at moveCount + 1.
 bool CanPlayTrialMove(const GameRecord& r);
 
 // True when the real game has used the moves it may; the game flow then ends

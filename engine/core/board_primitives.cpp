@@ -226,7 +226,7 @@ int HasNoWeakNeighbourChain(GameRecord& r, int colour, int chain, int p) {
   TrialStone block(r, p, probeMark);
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (r.chainId[s] != chain || s == 0) continue;
+    if (r.chainId[s] != chain) continue;
     for (int d : neighbourOffsets) {
       const int n = s + d;
       if (r.boardColour[n] == colour && r.chainLiberties[n] < 3 && r.groupLabel[n] >= -14 && r.groupLabel[n] <= -1) {

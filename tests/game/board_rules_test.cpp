@@ -74,6 +74,17 @@ TEST(Ko, ASingleStoneTakenByALoneStoneMarksTheKoPointAndFlagsTheLog) {
   EXPECT_EQ(r->chainLiberties[At(3, 2)], 1);
 }
 
+TEST(Ko, TheKoIsFoundInEveryOrientation) {
+  for (int s = 0; s < test::symmetryCount; ++s) {
+    SCOPED_TRACE(testing::Message() << "symmetry " << s);
+    auto r = MakePosition(test::TransformDiagram(koShape, s), {}, black);
+    PlayMove(*r, test::TransformPoint(At(3, 2), s));
+    const int koPoint = test::TransformPoint(At(2, 2), s);
+    EXPECT_EQ(r->chainId[koPoint], koMark);
+    EXPECT_EQ(r->captureLog[r->captureLogCount], r->moveCount * 10000 + koPoint * 10 + 1);
+  }
+}
+
 TEST(Ko, TheMarkIsGoneAfterAnyOtherMove) {
   auto r = MakePosition(koShape, {}, black);
   PlayMove(*r, At(3, 2));
@@ -114,16 +125,19 @@ TEST(Ko, NoMarkForOtherCaptures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto r = MakePosition(c.diagram, {}, black);
-    const int logBefore = r->captureLogCount;
-    PlayMove(*r, At(c.column, c.row));
-    EXPECT_EQ(r->blackPrisoners, c.captured);
-    ASSERT_EQ(r->captureLogCount, logBefore + c.captured);
-    for (int k = 1; k <= r->captureLogCount; ++k) {
-      EXPECT_EQ(r->captureLog[k] % 10, 0) << "entry " << k;
-      EXPECT_EQ(r->captureLog[k] / 10000, r->moveCount);
+    for (int s = 0; s < test::symmetryCount; ++s) {
+      SCOPED_TRACE(testing::Message() << "symmetry " << s);
+      auto r = MakePosition(test::TransformDiagram(c.diagram, s), {}, black);
+      const int logBefore = r->captureLogCount;
+      PlayMove(*r, test::TransformPoint(At(c.column, c.row), s));
+      EXPECT_EQ(r->blackPrisoners, c.captured);
+      ASSERT_EQ(r->captureLogCount, logBefore + c.captured);
+      for (int k = 1; k <= r->captureLogCount; ++k) {
+        EXPECT_EQ(r->captureLog[k] % 10, 0) << "entry " << k;
+        EXPECT_EQ(r->captureLog[k] / 10000, r->moveCount);
+      }
+      for (int p = firstPoint; p <= lastPoint; ++p) EXPECT_NE(r->chainId[p], koMark) << p;
     }
-    for (int p = firstPoint; p <= lastPoint; ++p) EXPECT_NE(r->chainId[p], koMark) << p;
   }
 }
 
@@ -131,7 +145,7 @@ struct MarkCase {
   const char* name;
   const char* diagram;
   int toMove;
-  const char* marks;  // the MarkDiagram of the top-left 4x5
+  const char* marks;  // the MarkDiagram of the top-left corner
 };
 
 TEST(SuicideMarks, MarkThePointsWhereTheSideToMoveWouldHaveNoLiberty) {
@@ -180,8 +194,11 @@ TEST(SuicideMarks, MarkThePointsWhereTheSideToMoveWouldHaveNoLiberty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto r = MakePosition(c.diagram, {}, c.toMove);
-    EXPECT_EQ(MarkDiagram(*r, 4, 5), Diagram(c.marks));
+    for (int s = 0; s < test::symmetryCount; ++s) {
+      SCOPED_TRACE(testing::Message() << "symmetry " << s);
+      auto r = MakePosition(test::TransformDiagram(c.diagram, s), {}, c.toMove);
+      EXPECT_EQ(MarkDiagram(*r), test::TransformDiagram(c.marks, s));
+    }
   }
 }
 
@@ -284,6 +301,42 @@ TEST(TakeBack, ACaptureIsUndoneWithItsStonesPrisonersAndLog) {
                           }));
 }
 
+TEST(Captures, OnTheRealBoardEraseTheStonesAndShowPrisonersOnlyInAGame) {
+  for (int gameMode : {0, 1, 3}) {
+    SCOPED_TRACE(testing::Message() << "game mode " << gameMode);
+    auto r = MakePosition(koShape, {}, black);
+    test::RecordingWindow window;
+    r->window = &window;
+    r->gameMode = gameMode;
+    PlayMove(*r, At(3, 2));
+    std::vector<std::string> expected{"ErasePoint 67 66"};
+    if (gameMode != 0) expected.push_back("ShowText Memo3 1");
+    EXPECT_EQ(window.calls, expected);
+  }
+}
+
+TEST(TakeBack, WithMoveNumbersShownRestoredStonesGetTheirNumbersBack) {
+  auto r = MakePosition(koShape, {}, black);
+  PlayMove(*r, At(3, 2));
+  test::RecordingWindow window;
+  r->window = &window;
+  r->showMoveNumbers = 1;
+  TakeBackMove(*r);
+  const int x = PointToX(r->moveList[r->moveCount]);
+  const int y = PointToY(r->moveList[r->moveCount]);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{
+                              "PlaySound pin.wav",
+                              "DrawStone 67 66 white",
+                              "ShowText Memo3 0",
+                              "RedrawMoveNumberAt " + std::to_string(At(2, 2)),
+                              "ErasePoint 108 66",
+                              "ShowText Label20 ",
+                              "DrawStone " + std::to_string(x) + " " + std::to_string(y) + " white",
+                              "DrawBlackDot " + std::to_string(x) + " " + std::to_string(y),
+                              "ShowText Label7 " + std::to_string(r->moveCount),
+                          }));
+}
+
 TEST(TakeBack, TheMoveAfterAKoCapturePutsTheKoMarkBack) {
   auto r = MakePosition(koShape, {}, black);
   PlayMove(*r, At(3, 2));
@@ -377,6 +430,9 @@ TEST(MoveLimits, TrialMovesNeedRoomInTheMoveListAndTheCaptureStack) {
   EXPECT_TRUE(CanPlayTrialMove(*r));
   r->captureStackTop += 1;
   EXPECT_FALSE(CanPlayTrialMove(*r)) << "a move lifting 80 stones would not fit";
+  r->captureStackTop = 0;
+  EXPECT_TRUE(HasTrialRoom(*r, moveListSize - 2)) << "a reader's list top near the end";
+  EXPECT_FALSE(HasTrialRoom(*r, moveListSize - 1));
 }
 
 TEST(MoveLimits, TheRealGameStopsWithRoomLeftForTheSearch) {

@@ -1,5 +1,5 @@
-// Tests of the test fixtures themselves: diagrams played through the real
-// bookkeeping, printed maps, the board symmetries and the random games.
+// Tests of the test fixtures the rules tests build on: diagrams played through
+// the real bookkeeping, printed maps, the board symmetries and random games.
 #include "tests/support/board_diagram.h"
 
 #include <gtest/gtest.h>
