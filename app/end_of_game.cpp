@@ -1,0 +1,181 @@
+// The end of a game: the end phases with their two buttons, the marking of
+// dead chains, the count with prisoners and komi, the recount and the reset.
+#include "app/form1.h"
+#include "engine/analysis/count.h"
+#include "game/codes.h"
+
+namespace go {
+
+void TForm1::EndGame() {
+  for (QAction* item : {KTB, KTP, KTR, KTK}) item->setEnabled(false);
+  GroupBox2->hide();
+  SpeedButton30->hide();
+  SetGlyphFrom(SpeedButton12, Image11);
+  SpeedButton12->show();
+  SetGlyphFrom(SpeedButton13, Image17);
+  SpeedButton13->show();
+  Say(TextSlot::Label11, " 終局です！");
+  Label13->clear();
+  ShowCountingPrompt();
+  Wait(300);
+  PlayClickSound();
+  // The first of the two passes leaves the record and the second was never
+  // recorded: the count ends at the last stone before the passes.
+  record.moveCount -= 1;
+  Say(TextSlot::Label7, std::to_string(record.moveCount));
+  record.endPhase = 1;
+  record.gameMode = 0;
+  record.clockRunning = 0;
+  Label23->clear();
+}
+
+void TForm1::ShowCountingPrompt() {
+  Say(TextSlot::Label19, "地を計算する時");
+  Say(TextSlot::Label20, "[盤面整理]を押す");
+}
+
+void TForm1::SpeedButton13Click() {
+  if (ComputerThinking() || record.boardBusy == 1) return;
+  PlayClickSound();
+  switch (record.endPhase) {
+    case 1:
+      record.endPhase = 2;
+      record.gameMode = 1;
+      Say(TextSlot::Label11, "盤面整理します");
+      Say(TextSlot::Label13, "死石をクリック");
+      Say(TextSlot::Label19, "全部終わったら");
+      Say(TextSlot::Label20, "[整理終了]を押す");
+      SetGlyphFrom(SpeedButton12, Image2);
+      SetGlyphFrom(SpeedButton13, Image16);
+      break;
+    case 2:
+      FinishMarking();
+      break;
+    case 3:
+      ResetGame();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::SpeedButton12Click() {
+  if (ComputerThinking()) return;
+  switch (record.endPhase) {
+    case 1:
+      ToggleJudgement();
+      break;
+    case 2:
+      UndoDeadChainRemoval();
+      break;
+    case 3: {
+      // Recount: every chain removed as dead comes back.
+      PlayClickSound();
+      SetGlyphFrom(SpeedButton12, Image11);
+      SetGlyphFrom(SpeedButton13, Image17);
+      for (int i = 22; i <= 418; ++i) {
+        if (record.boardColour[i] != 0) continue;
+        for (int k = record.captureStackTop; k >= 1; --k) {
+          const int entry = record.captureStack[k];
+          if (entry % 1000 != record.chainId[i]) continue;
+          if (entry <= 4000) {
+            record.boardColour[i] = black;
+            record.whitePrisoners -= 1;
+            DrawBlackStone(PointToX(i), PointToY(i));
+          } else {
+            record.boardColour[i] = white;
+            record.blackPrisoners -= 1;
+            DrawWhiteStone(PointToX(i), PointToY(i));
+          }
+          break;
+        }
+      }
+      record.captureStackTop = 0;
+      ShowPrisoners();
+      record.gameMode = 0;
+      record.endPhase = 1;
+      ClearMessages();
+      Say(TextSlot::Label11, " 再計算します");
+      ShowCountingPrompt();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TForm1::RemoveDeadChain() {
+  const int p = CursorPoint();
+  const int colour = record.boardColour[p];
+  if (colour != black && colour != white) return;
+  PlayClickSound();
+  const int chain = record.chainId[p];
+  // The removed stones keep their chain number, so the chain can be found again.
+  record.captureStackTop += 1;
+  record.captureStack[record.captureStackTop] = colour * 1000 + chain;
+  for (int i = firstPoint; i <= lastPoint; ++i) {
+    if (record.chainId[i] != chain) continue;
+    if (colour == white) {
+      record.blackPrisoners += 1;
+    } else {
+      record.whitePrisoners += 1;
+    }
+    ErasePoint(PointToX(i), PointToY(i));
+    record.boardColour[i] = 0;
+  }
+  if (colour == white) {
+    Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
+  } else {
+    Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
+  }
+}
+
+void TForm1::UndoDeadChainRemoval() {
+  if (record.captureStackTop == 0) return;
+  PlayClickSound();
+  const int entry = record.captureStack[record.captureStackTop];
+  const int chain = entry % 1000;
+  for (int i = 22; i <= 418; ++i) {
+    if (record.chainId[i] != chain) continue;
+    if (entry > 4000) {
+      record.boardColour[i] = white;
+      record.blackPrisoners -= 1;
+      DrawWhiteStone(PointToX(i), PointToY(i));
+    } else {
+      record.boardColour[i] = black;
+      record.whitePrisoners -= 1;
+      DrawBlackStone(PointToX(i), PointToY(i));
+    }
+  }
+  record.captureStackTop -= 1;
+  if (entry > 4000) {
+    Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
+  } else {
+    Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
+  }
+}
+
+void TForm1::FinishMarking() {
+  record.endPhase = 3;
+  record.gameMode = 0;
+  CountAfterMarking();
+  SetGlyphFrom(SpeedButton12, Image18);
+  SetGlyphFrom(SpeedButton13, Image10);
+  Label19->clear();
+  Say(TextSlot::Label20, " ま た ど う ぞ");
+  EraseCursor();
+}
+
+void TForm1::CountAfterMarking() {
+  PlayClickSound();
+  Label19->clear();
+  Label20->clear();
+  record.blackScore = 0;
+  record.whiteScore = 0;
+  CountPlainTerritory(record);
+  record.blackScore += record.blackPrisoners;
+  record.whiteScore += record.whitePrisoners;
+  ShowTerritoryCount(record);
+}
+
+}  // namespace go

@@ -1,0 +1,50 @@
+// The main window with the whole game: the helpers its handlers share and the
+// position estimate's drawing, which the analysis will give its marks.
+#include "app/form1.h"
+
+#include "app/platform.h"
+#include "game/board_rules.h"
+
+namespace go {
+
+bool TForm1::ComputerThinking() { return platform::IsBusyCursor(); }
+
+const std::string& TForm1::ComputerName() const {
+  return record.computerIsBlack ? record.blackName : record.whiteName;
+}
+
+void TForm1::RedrawLastStoneWithoutDot() {
+  const int last = record.moveList[record.moveCount];
+  if (last == 0) return;
+  if (record.boardColour[last] == 1) DrawBlackStone(PointToX(last), PointToY(last));
+  if (record.boardColour[last] == 5) DrawWhiteStone(PointToX(last), PointToY(last));
+}
+
+void TForm1::ShowPrisoners() {
+  Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
+  Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
+}
+
+void TForm1::SetGlyphFrom(SpeedButton* button, const QLabel* picture) {
+  button->SetGlyph(picture->pixmap());
+}
+
+bool TForm1::EndAtMoveLimit() {
+  if (!RealGameAtMoveLimit(record)) return false;
+  // EndGame drops the first of the two passes; a game cut off after a stone
+  // gets that pass here, so the stone stays the last move.
+  if (record.moveList[record.moveCount] != 0) {
+    record.moveCount += 1;
+    record.moveList[record.moveCount] = 0;
+  }
+  EndGame();
+  return true;
+}
+
+// The estimate's drawing comes with the analysis; until then the estimate shows nothing.
+void TForm1::ShowPositionJudgement() {}
+
+// The estimate's drawing comes with the analysis; until then there is nothing to remove.
+void TForm1::RestoreJudgementDisplay() {}
+
+}  // namespace go

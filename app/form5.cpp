@@ -1,0 +1,67 @@
+// The message dialog, placed 42 pixels left of the screen centre and centred
+// vertically, with its picture, message box and OK button.
+#include "app/form5.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/asset_names.h"
+#include "app/platform.h"
+
+namespace go {
+
+TForm5* Form5 = nullptr;
+
+namespace {
+constexpr int dialogWidth = 420;
+constexpr int dialogHeight = 250;
+}  // namespace
+
+TForm5::TForm5() {
+  setWindowTitle(QStringLiteral(" ラクモリ"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(dialogWidth, dialogHeight);
+  setFont(GothicFont(14));
+
+  Image1 = new QLabel(this);
+  const QPixmap picture = LoadPicture(assets::messagePicture);
+  Image1->setPixmap(picture);
+  Image1->move(0, 0);
+  Image1->resize(picture.isNull() ? QSize(0, 0) : picture.size());
+
+  Memo1 = new MemoBox(this);
+  Memo1->setGeometry(110, 50, 290, 110);
+  Memo1->setFont(GothicFont(21));
+  QPalette memoPalette = Memo1->palette();
+  memoPalette.setColor(QPalette::Text, QColor(VclColour(0xFF0000)));
+  Memo1->setPalette(memoPalette);
+  Memo1->SetText(QStringLiteral("ようこそ。"));
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setGeometry(160, 190, 100, 38);
+  const QPixmap ok = LoadPicture(assets::okGlyph);
+  if (!ok.isNull()) {
+    BitBtn1->setIcon(QIcon(ok));
+    BitBtn1->setIconSize(ok.size());
+  }
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2 - 42, area.y() + (area.height() - height()) / 2);
+  }
+  if (Form5 == nullptr) Form5 = this;
+}
+
+TForm5::~TForm5() {
+  if (Form5 == this) Form5 = nullptr;
+}
+
+void TForm5::ShowMessageBox(const QString& text) {
+  Memo1->SetText(text);
+  platform::ShowModal(*this);
+}
+
+}  // namespace go

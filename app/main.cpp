@@ -1,0 +1,47 @@
+// The program's entry: the application, then the main window, the settings
+// dialog and the message dialog, and the message loop until the window closes.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "app/controls.h"
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/form5.h"
+#include "app/platform.h"
+
+namespace {
+
+// The application's standard display of an exception that reaches the loop.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      QMessageBox::critical(nullptr, QStringLiteral(" ラクモリ"), QString::fromUtf8(e.what()));
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  Application application(argc, argv);
+  application.setFont(go::GothicFont(13));
+  int result = 0;
+  try {
+    go::TForm1 form1;
+    go::TForm2 form2;
+    go::TForm5 form5;
+    form1.show();
+    result = application.exec();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral(" ラクモリ"), QString::fromUtf8(e.what()));
+    result = 1;
+  }
+  go::platform::ShutDownSound();
+  return result;
+}

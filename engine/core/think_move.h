@@ -1,0 +1,14 @@
+// The one entry into the computer player: chooses the move for the colour to
+// move and leaves it in chosenMove.
+#pragma once
+
+#include "game/record.h"
+
+namespace go {
+
+// Chooses a move for toMove after justMoved has moved. Answers 1 when
+// chosenMove holds the choice (0 = pass) and 0 when it found none, so the
+// caller falls back to its own choice.
+int ThinkMove(GameRecord& r, int justMoved, int toMove);
+
+}  // namespace go
