@@ -1,0 +1,32 @@
+// The two walks over the move list that the tactical finders share: each
+// chain once at its newest stone, and every listed stone of one chain.
+#pragma once
+
+#include "game/record.h"
+
+namespace go {
+
+// Calls visit(chain, s) for chains 1, 2, 3, ... at their newest stone s, in the
+// order the real board's bookkeeping numbered them; stops early when visit returns true.
+template <class Visit>
+void WalkChains(const GameRecord& r, Visit visit) {
+  int expected = 1;
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (s <= 0 || ChainOf(r, s) != expected) continue;
+    ++expected;
+    if (visit(expected - 1, s)) return;
+  }
+}
+
+// Calls visit(s) for every move-list entry, newest first, whose point holds a
+// stone of chain (a point listed twice is visited twice); stops early when visit returns true.
+template <class Visit>
+void WalkChainStones(const GameRecord& r, int chain, Visit visit) {
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (s > 0 && ChainOf(r, s) == chain && visit(s)) return;
+  }
+}
+
+}  // namespace go

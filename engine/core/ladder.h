@@ -1,0 +1,41 @@
+// The ladder, net and two-move capture readers: each plays trial stones on the
+// reading board and answers whether the chased chain is captured (1) or escapes (0).
+#pragma once
+
+#include "game/record.h"
+
+namespace go {
+
+// The ladder against the chain of ladderTarget (colour ladderDefender) chased
+// by ladderAttacker: the attacker gives atari at y, the defender extends at x;
+// x and y are the chain's two liberties in the position listed up to listTop.
+// 1 when the ladder captures, 0 when the chain escapes.
+int ReadLadder(GameRecord& r, int x, int y, int listTop);
+
+// The defender's extension at x gave the chain three liberties: 1 when the
+// attacker still captures it with a two-move read.
+int LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x);
+
+// The net: the attacker plays the point diagonal between the chain's liberties
+// first and second; 1 when either extension of the defender still loses.
+int NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int second, int first, int x);
+
+// The attacker plays p1, the defender answers p2 and pz stays empty: 1 when the
+// defender's chain through p2 is still captured; 0 when a point is occupied.
+int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1);
+
+// 1 when the reading chain touches a stone in reading atari, or two attacker
+// stones with two liberties each around an empty corner point (a counter-atari).
+int TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop);
+
+// The empty point adjacent to both p and the diagonal point q (the ±1 neighbour
+// preferred), or 0.
+int FindDiagonalLinkPoint(const GameRecord& r, int p, int q);
+
+// 1 when a neighbour of p holds colour and touches no other stone of colour.
+int HasLoneNeighbour(const GameRecord& r, int colour, int p);
+
+// 1 when a stone of reading chain a listed up to listTop touches reading chain b.
+int ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop);
+
+}  // namespace go

@@ -1,0 +1,199 @@
+// Tests of the capturability queries: the stone that would be played, the
+// existing chain, the third-line edge shape, the wrappers that lay imagined
+// stones first and the ladder after one stone.
+#include "engine/core/capture_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/board_primitives.h"
+#include "engine/core/ladder.h"
+#include "engine/core/reading_board.h"
+#include "game/codes.h"
+#include "tests/engine/core/reading_snapshot.h"
+#include "tests/support/board_diagram.h"
+#include "tests/support/recording_window.h"
+
+namespace go::test {
+namespace {
+
+// Ladder parameters that no query would write, to see whether a ladder was read.
+void MarkLadderUnread(GameRecord& r) {
+  r.ladderDefender = -1;
+  r.ladderAttacker = -1;
+  r.ladderTarget = -1;
+}
+
+TEST(IsCapturableIfPlayed, DecidesByLibertiesBeforeAnyReading) {
+  auto r = MakePosition(R"(
+. O X . .
+X . X . .
+. X . . .
+)");
+  const struct { int p, expected; const char* why; } cases[] = {
+      {At(4, 2), 0, "three liberties: never read"},
+      {At(2, 2), 1, "no liberty"},
+      {At(1, 1), 1, "one liberty"},
+      {At(3, 1), 0, "occupied"},
+  };
+  for (const auto& c : cases) {
+    MarkLadderUnread(*r);
+    const ReadingSnapshot before(*r);
+    EXPECT_EQ(IsCapturableIfPlayed(*r, white, black, r->moveCount, c.p), c.expected) << c.why;
+    EXPECT_EQ(r->ladderTarget, -1) << c.why;
+    EXPECT_EQ(before.Differences(*r), "") << c.why;
+  }
+}
+
+// Black (3,4) above and (4,5) inside: a white stone on the third line at (3,5)
+// counts as lost without reading, though no ladder catches it.
+constexpr const char* edgeShape = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . X . . . . .
+)";
+
+TEST(IsCapturableIfPlayed, ThirdLineEdgeShapeIsLostEvenWhereTheLadderFails) {
+  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
+    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
+    auto r = MakePosition(TransformDiagram(edgeShape, symmetry));
+    const int p = TransformPoint(At(3, 5), symmetry);
+    const ReadingSnapshot before(*r);
+    EXPECT_EQ(IsCapturableIfPlayed(*r, white, black, r->moveCount, p), 1);
+    // Neither ladder catches the stone.
+    {
+      ReadingStone stone(*r, p, white, r->moveCount + 1);
+      LiftedStones taken(*r, black, RebuildReadingChains(*r, r->moveCount + 1, black));
+      EXPECT_EQ(EdgeCaptureShape(*r, black, p), 1);
+      int l1 = 0;
+      int l2 = 0;
+      ASSERT_TRUE(FindTwoLiberties(*r, p, l1, l2));
+      r->ladderDefender = white;
+      r->ladderAttacker = black;
+      r->ladderTarget = p;
+      EXPECT_EQ(ReadLadder(*r, l1, l2, r->moveCount + 1), 0);
+      EXPECT_EQ(ReadLadder(*r, l2, l1, r->moveCount + 1), 0);
+    }
+    EXPECT_EQ(before.Differences(*r), "");
+  }
+  // One line further in, the same shape is only a shape: the stone lives.
+  auto inner = MakePosition(R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . X . . . .
+)");
+  EXPECT_EQ(IsCapturableIfPlayed(*inner, white, black, inner->moveCount, At(4, 5)), 0);
+}
+
+TEST(IsChainCapturable, ListTopAtAPassShowsTheFaultAndAnswersZero) {
+  auto r = MakePosition(R"(
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. X O . . . . . .
+)");
+  RecordingWindow window;
+  r->window = &window;
+  PlayMove(*r, 0);
+  window.Clear();
+  const ReadingSnapshot before(*r);
+  EXPECT_EQ(IsChainCapturable(*r, white, black, r->moveCount, At(3, 4)), 0);
+  EXPECT_EQ(window.Text(TextSlot::Label19), "apple4 err!");
+  EXPECT_EQ(before.Differences(*r), "");
+  // The same chain read at the list top before the pass is captured.
+  window.Clear();
+  EXPECT_EQ(IsChainCapturable(*r, white, black, r->moveCount - 1, At(3, 4)), 1);
+  EXPECT_EQ(window.Text(TextSlot::Label19), "");
+}
+
+TEST(IsChainCapturable, ChainAlreadyTakenByTheListedStonesIsCaptured) {
+  // The white stone (3,2) has its last liberty at (3,1); black's imagined stone there takes it.
+  auto r = MakePosition(R"(
+. . . . .
+. X O X .
+. . X . .
+)");
+  const ReadingSnapshot before(*r);
+  EXPECT_EQ(IsChainCapturableAfterOneStone(*r, white, black, At(3, 2), At(3, 1)), 1);
+  EXPECT_EQ(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(3, 1), At(5, 5)), 1);
+  // Only the stone listed last (the first stone argument) captures: listed
+  // first, the stone at (3,1) leaves a chain without liberties that is not read.
+  EXPECT_EQ(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(5, 5), At(3, 1)), 0);
+  EXPECT_EQ(before.Differences(*r), "");
+  EXPECT_EQ(ColourDiagram(*r, 3, 5), Diagram(R"(
+. . . . .
+. X O X .
+. . X . .
+)"));
+}
+
+// Every wrapper with one of its stone points taken answers 0 and changes nothing.
+TEST(CapturabilityWrappers, AnOccupiedStonePointAnswersZero) {
+  auto r = MakePosition(R"(
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. X O . . . . . .
+)");
+  const int p = At(3, 5);      // an empty point beside the white stone
+  const int chain = At(3, 4);  // the white stone
+  const int taken = At(2, 4);  // a black stone
+  const int f1 = At(6, 6);
+  const int f2 = At(7, 7);
+  const int f3 = At(8, 8);
+  const int f4 = At(9, 9);
+  GameRecord& g = *r;
+  const std::vector<std::pair<const char*, std::function<int()>>> wrappers = {
+      {"AfterOneStone", [&] { return IsCapturableAfterOneStone(g, white, black, p, taken); }},
+      {"AfterOneStoneIfFree", [&] { return IsCapturableAfterOneStoneIfFree(g, white, black, p, taken); }},
+      {"AfterOneStoneIfFree point", [&] { return IsCapturableAfterOneStoneIfFree(g, white, black, taken, f1); }},
+      {"AfterTwoStones", [&] { return IsCapturableAfterTwoStones(g, white, black, p, taken, f1); }},
+      {"AfterExchange", [&] { return IsCapturableAfterExchange(g, white, black, g.moveCount, p, f1, taken); }},
+      {"AfterThreeStones", [&] { return IsCapturableAfterThreeStones(g, white, black, p, f1, f2, taken); }},
+      {"AfterFiveStones",
+       [&] { return IsCapturableAfterFiveStones(g, white, black, p, f1, f2, f3, f4, taken); }},
+      {"ChainAfterOneStone", [&] { return IsChainCapturableAfterOneStone(g, white, black, chain, taken); }},
+      {"ChainAfterTwoStones", [&] { return IsChainCapturableAfterTwoStones(g, white, black, chain, f1, taken); }},
+      {"ChainAfterExchange", [&] { return IsChainCapturableAfterExchange(g, white, black, chain, taken, f1); }},
+      {"ChainAfterThreeStones",
+       [&] { return IsChainCapturableAfterThreeStones(g, white, black, chain, f1, taken, f2); }},
+      {"ChainAfterFourStones",
+       [&] { return IsChainCapturableAfterFourStones(g, white, black, chain, f1, f2, f3, taken); }},
+  };
+  for (const auto& [name, ask] : wrappers) {
+    const ReadingSnapshot before(g);
+    EXPECT_EQ(ask(), 0) << name;
+    EXPECT_EQ(before.Differences(g), "") << name;
+  }
+  // The same stones on free points give the ladder's answer.
+  EXPECT_EQ(IsChainCapturableAfterTwoStones(g, white, black, chain, f1, f2), 1);
+  EXPECT_EQ(IsCapturableAfterTwoStones(g, white, black, p, f1, f2), 0);
+}
+
+TEST(LadderAfterStone, StoneOnThePathBreaksTheLadder) {
+  auto r = MakePosition(R"(
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. X O . . . . . .
+)");
+  int x = 0;
+  int y = 0;
+  FindTwoLiberties(*r, At(3, 4), x, y);
+  const ReadingSnapshot before(*r);
+  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(1, 9), At(3, 4)), 1);
+  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(7, 7), At(3, 4)), 0);
+  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(2, 4), At(3, 4)), 0);  // q taken
+  EXPECT_EQ(before.Differences(*r), "");
+  EXPECT_EQ(r->ladderTarget, At(3, 4));
+}
+
+}  // namespace
+}  // namespace go::test
