@@ -10,6 +10,7 @@
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
+#include "tests/support/recording_window.h"
 
 namespace go {
 namespace {
@@ -200,6 +201,42 @@ TEST(RulesProperties, ACaptureLogEntryIsWrittenForEveryCapturedStone) {
     }
   }
   EXPECT_EQ(r->blackPrisoners + r->whitePrisoners, stonesTaken);
+  EXPECT_GT(stonesTaken, 50);
+}
+
+TEST(RulesProperties, TrialMovesKeepTheBoardAsTheRealGameDoesAndStackTheirCaptures) {
+  int stonesTaken = 0;
+  for (unsigned seed = 21; seed <= 24; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const auto moves = test::RandomLegalGame(seed, 400);
+    auto real = std::make_unique<GameRecord>();
+    auto trial = std::make_unique<GameRecord>();
+    test::RecordingWindow window;
+    trial->window = &window;
+    trial->gameMode = 1;
+    trial->searchDepth = 1;
+    for (int p : moves) {
+      const int logBefore = real->captureLogCount;
+      test::PlayMove(*real, p);
+      test::PlayMove(*trial, p);
+      ASSERT_EQ(test::MarkDiagram(*trial), test::MarkDiagram(*real)) << "after move " << real->moveCount;
+      ASSERT_EQ(test::MapDiagram(trial->chainId), test::MapDiagram(real->chainId));
+      ASSERT_EQ(test::MapDiagram(trial->chainLiberties), test::MapDiagram(real->chainLiberties));
+      ASSERT_EQ(trial->chainCount, real->chainCount);
+      ASSERT_EQ(trial->chainSize, real->chainSize);
+      ASSERT_EQ(trial->blackPrisoners, real->blackPrisoners);
+      ASSERT_EQ(trial->whitePrisoners, real->whitePrisoners);
+      // Every stone the real game logged is on the stack, in the same order.
+      ASSERT_EQ(trial->captureStackTop, real->captureLogCount - logBefore);
+      for (int k = 1; k <= trial->captureStackTop; ++k) {
+        ASSERT_EQ(trial->captureStack[k], real->captureLog[logBefore + k] % 10000 / 10) << "entry " << k;
+      }
+      stonesTaken += trial->captureStackTop;
+      trial->captureStackTop = 0;  // the search takes its lifted stones off the stack again
+    }
+    EXPECT_EQ(trial->captureLogCount, 0);
+    EXPECT_TRUE(window.calls.empty()) << window.calls.front();
+  }
   EXPECT_GT(stonesTaken, 50);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/board_primitives.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
@@ -139,6 +140,44 @@ TEST(Ko, NoMarkForOtherCaptures) {
       for (int p = firstPoint; p <= lastPoint; ++p) EXPECT_NE(r->chainId[p], koMark) << p;
     }
   }
+}
+
+TEST(Captures, TheLibertySearchStopsAtTheFirstLibertyAndAFullSearchMarksTheWholeChain) {
+  // The white chain b1 c1 d1 c2 has its one liberty at d2. From b1 the search
+  // goes to c1, then d1 (c1+21 before c1+1) and finds d2 before it reaches c2.
+  auto r = MakePosition(R"(
+    X O O O X
+    . X O . X
+    . . X . .
+  )");
+  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 0);
+  EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
+    . 1 1 1 .
+    . . . . .
+  )"));
+  ClearChainMarks(*r, At(2, 1));
+  EXPECT_EQ(MapDiagram(r->chainVisitMarks), MapDiagram(PointMap{}));
+
+  // With d2 filled the chain has no liberty: every stone carries the mark, and
+  // RemoveChain takes exactly the marked stones and clears their marks.
+  r->boardColour[At(4, 2)] = black;
+  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 1);
+  EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
+    . 1 1 1 .
+    . . 1 . .
+  )"));
+  RemoveChain(*r, At(2, 1));
+  EXPECT_EQ(ColourDiagram(*r, 3, 5), Diagram(R"(
+    X . . . X
+    . X . X X
+    . . X . .
+  )"));
+  EXPECT_EQ(MapDiagram(r->chainVisitMarks), MapDiagram(PointMap{}));
+  EXPECT_EQ(r->blackPrisoners, 4);
+  ASSERT_EQ(r->captureLogCount, 4);
+  // Taken in the order of the removal: b1, c1, d1, then c2.
+  const int taken[] = {At(2, 1), At(3, 1), At(4, 1), At(3, 2)};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(r->captureLog[k + 1], r->moveCount * 10000 + taken[k] * 10) << k;
 }
 
 struct MarkCase {
@@ -401,6 +440,29 @@ TEST(TakeBack, RestoresTheClockOfTheSideNowToMove) {
   TakeBackMove(*r);  // no move left: the computer's clock goes back to 0
   EXPECT_EQ(r->computerTime, 0);
   EXPECT_EQ(window.Text(TextSlot::Memo2), "0: 0: 0");
+}
+
+TEST(TakeBack, LeavesTheClocksAloneUnlessAGameAgainstTheComputerRunsItsClock) {
+  struct Case {
+    int gameMode, clockRunning;
+  };
+  for (const Case c : {Case{1, 0}, Case{3, 1}, Case{0, 1}}) {
+    SCOPED_TRACE(testing::Message() << "game mode " << c.gameMode << ", clock " << c.clockRunning);
+    auto r = MakePosition("X O X");
+    test::RecordingWindow window;
+    r->window = &window;
+    r->gameMode = c.gameMode;
+    r->clockRunning = c.clockRunning;
+    r->moverIsBlack = 1;
+    r->clockSnapshots[1] = 3723000;
+    r->computerTime = r->humanTime = 99;
+    TakeBackMove(*r);
+    EXPECT_EQ(r->computerTime, 99);
+    EXPECT_EQ(r->humanTime, 99);
+    EXPECT_EQ(window.Count("ShowText Memo2"), 0);
+    EXPECT_EQ(window.Count("ShowText Memo5"), 0);
+    EXPECT_EQ(r->clockText, "");
+  }
 }
 
 TEST(TrialMoves, ACaptureAtDepthOneGoesOntoTheStackNotTheScreenOrLog) {

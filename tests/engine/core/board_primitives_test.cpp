@@ -139,6 +139,30 @@ TEST(LibertyFinders, AChainInAtariHasNoSecondLiberty) {
   EXPECT_EQ(r->boardColour[At(1, 1)], empty);
   EXPECT_EQ(FindOnlyLiberty(*r, At(2, 2), a), 1);
   EXPECT_EQ(a, At(3, 2));
+
+  // Asked for three, the finder takes its block off the one liberty it found
+  // and writes nothing on the cells it did not find.
+  const RecordSnapshot before(*r);
+  int c = -1;
+  EXPECT_EQ(FindThreeLiberties(*r, At(2, 1), a, b, c), 0);
+  EXPECT_EQ(a, At(1, 1));
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(r->boardColour[0], offBoard);
+  EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
+
+  // With its liberty blocked by a probe the chain has none to find.
+  r->boardColour[At(1, 1)] = probeMark;
+  const RecordSnapshot blocked(*r);
+  EXPECT_EQ(FindOnlyLiberty(*r, At(2, 1), a), 0);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(FindTwoLiberties(*r, At(2, 1), a, b), 0);
+  EXPECT_EQ(FindThreeLiberties(*r, At(2, 1), a, b, c), 0);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(r->boardColour[0], offBoard);
+  EXPECT_EQ(ChangedParts(blocked, RecordSnapshot(*r)), Parts{});
 }
 
 TEST(IsSafeExtension, TwoLibertiesAreSafeUnlessTheyFillBesideACapture) {
