@@ -333,6 +333,13 @@ void TForm1::SpeedButton16Click() {
 void TForm1::SpeedButton18Click() {
   if (ComputerThinking()) return;
   PlayClickSound();
+  if (record.boardBusy == 1) {
+    // The estimate still shows and holds the side buttons off; the reset
+    // clears the estimate, so the buttons come back with it, or they would
+    // stay off through every later game.
+    ToggleSideButtons();
+    numbersBeforeJudgement = false;
+  }
   ResetGame();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/codes.h"
 #include "game/geometry.h"
 
 namespace go {
@@ -11,8 +12,9 @@ namespace go {
 namespace {
 
 // A free point is an empty point without a ko, suicide or other mark; every
-// cell off the board carries -50 and is never free.
-bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0; }
+// cell off the board carries -50 and is never free. The colour is asked too:
+// the computer's first stone has no chain number until the human answers.
+bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0 && r.boardColour[p] == empty; }
 
 bool AnyFreePoint(const GameRecord& r) {
   for (int p = firstPoint; p <= lastPoint; ++p) {

@@ -123,6 +123,45 @@ TEST_F(GameCommands, AfterTheGameTheLeftButtonTogglesTheEstimateAndHoldsTheRight
   EXPECT_EQ(window.record.endPhase, 2);
 }
 
+// The end-game menu item still acts while the estimate holds the side
+// buttons off; the next game gets its buttons back all the same.
+TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
+  for (bool afterTheGame : {false, true}) {
+    SCOPED_TRACE(afterTheGame ? "estimate after two passes" : "estimate during play");
+    StartTwoPlayerGame();
+    window.ClickPoint(At(5, 5));
+    window.ClickPoint(At(6, 6));
+    window.Label7Click();  // move numbers on, so the estimate remembers them
+    if (afterTheGame) {
+      window.SpeedButton15Click();
+      window.SpeedButton15Click();
+      window.SpeedButton12Click();  // estimate on: the right end-phase button goes off
+      ASSERT_FALSE(window.SpeedButton13->isEnabled());
+    } else {
+      window.SpeedButton17Click();  // estimate on: the button column goes off
+      ASSERT_FALSE(window.SpeedButton14->isEnabled());
+    }
+    ASSERT_EQ(window.record.boardBusy, 1);
+    window.SpeedButton18Click();  // the menu's end game
+    EXPECT_EQ(window.record.boardBusy, 0);
+    EXPECT_FALSE(window.numbersBeforeJudgement);
+
+    StartTwoPlayerGame();
+    for (QWidget* button : {static_cast<QWidget*>(window.SpeedButton14), static_cast<QWidget*>(window.SpeedButton15),
+                            static_cast<QWidget*>(window.SpeedButton16), static_cast<QWidget*>(window.SpeedButton18),
+                            static_cast<QWidget*>(window.SpeedButton13)}) {
+      EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    }
+    window.ClickPoint(At(5, 5));
+    window.ClickPoint(At(6, 6));
+    window.SpeedButton15Click();
+    window.SpeedButton15Click();
+    window.SpeedButton13Click();  // the marking can start
+    EXPECT_EQ(window.record.endPhase, 2);
+    window.SpeedButton18Click();
+  }
+}
+
 TEST_F(GameCommands, AtariOnTheHumansChainIsAnnouncedOnlyWhenTheOptionIsOn) {
   for (bool announce : {true, false}) {
     SCOPED_TRACE(announce ? "announced" : "silent");

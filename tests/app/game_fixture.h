@@ -62,6 +62,9 @@ class GameWindow : public TForm1 {
   using TForm1::SpeedButton12;
   using TForm1::SpeedButton13;
   using TForm1::SpeedButton14;
+  using TForm1::SpeedButton15;
+  using TForm1::SpeedButton16;
+  using TForm1::SpeedButton18;
   using TForm1::SpeedButton22;
   using TForm1::SpeedButton28;
   using TForm1::SpeedButton29;

@@ -70,6 +70,23 @@ TEST(FallbackMove, ARandomFreePointIsDrawnWhenTheMirrorIsNotFree) {
   }
 }
 
+// The computer's first stone of a game is put on the board without chain
+// bookkeeping, so its chain number is still 0 until the human answers; a hint
+// asked for before that answer must not take the stone's point.
+TEST(FallbackMove, TheUnnumberedFirstStoneIsNotAFreePoint) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    auto r = std::make_unique<GameRecord>();
+    ResetGame(*r);
+    r->moveCount = 1;
+    r->moveList[1] = centrePoint;
+    r->boardColour[centrePoint] = black;
+    ASSERT_EQ(r->chainId[centrePoint], 0);
+    std::srand(seed);
+    FallbackMove(*r);
+    EXPECT_TRUE(IsFreePoint(*r, r->chosenMove)) << "seed " << seed << ": " << r->chosenMove;
+  }
+}
+
 // Black, the computer, walls off the top seven rows with six eyes; white's
 // two rows at the bottom live with three eyes. Every empty point is an eye:
 // black's own ones marked by the think's point marks (e), white's suicide for
