@@ -11,7 +11,7 @@ namespace go {
 int FindDiagonalMoveForChain(const GameRecord& r, int attacker, int owner, int chain);
 
 // 1 when a neighbour of p belongs to a two-liberty chain and a stone of colour
-// on either of its liberties would have fewer than 4 liberties; else 0.
+// on each of its two liberties would have fewer than 4 liberties; else 0.
 int FindPressableTwoLibertyNeighbour(GameRecord& r, int colour, int p);
 
 // 1 when p is a 1-1 point and the two first-line points two steps from it are empty.

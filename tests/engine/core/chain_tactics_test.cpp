@@ -220,6 +220,20 @@ TEST(ChainTactics, EscapeLibertiesCountTheExtensionOnlyWhenNoLadderCatchesIt) {
   }
 }
 
+// A read needs room on the move list and the capture stack; without it the
+// extension counts as escaping, and nothing is laid or lifted.
+TEST(ChainTactics, StoneSurvivesLadderWithoutRoomToReadCountsAsEscaping) {
+  auto r = MakePosition(ladderDiagram);
+  const int extension = At(4, 5);
+  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, extension), 0) << "the ladder works";
+  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, At(4, 3)), 0) << "an occupied point";
+  const auto colours = r->boardColour;
+  r->captureStackTop = captureStackSize - 1;  // a full stack
+  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, extension), 1);
+  EXPECT_EQ(r->captureStackTop, captureStackSize - 1);
+  EXPECT_EQ(r->boardColour, colours);
+}
+
 // Two white stones in atari touch one black chain.
 const char* twoCapturesDiagram =
     ". O X O .\n"

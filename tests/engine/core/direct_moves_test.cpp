@@ -101,6 +101,15 @@ TEST(DirectMoves, AtariHoldsIsZeroOnOccupiedPointsAndLeavesTheBoard) {
   for (int i = 0; i <= r->moveCount; ++i) EXPECT_EQ(r->moveList[i], list[i]) << i;
 }
 
+TEST(DirectMoves, AtariHoldsWithoutRoomToReadFindsNoFollowUp) {
+  auto r = MakePosition(checkedAtariDiagram);
+  const auto colours = r->boardColour;
+  r->captureStackTop = captureStackSize - 1;  // a full stack
+  EXPECT_EQ(AtariHolds(*r, white, black, At(5, 6), At(6, 5)), 0);
+  EXPECT_EQ(r->captureStackTop, captureStackSize - 1);
+  EXPECT_EQ(r->boardColour, colours);
+}
+
 // Black's (3,3) has just taken the white stone at (2,3) in a ko and is in
 // atari on the ko point.
 std::unique_ptr<GameRecord> KoPosition() {
@@ -146,6 +155,37 @@ TEST(DirectMoves, CaptureAtariNeighbourOfAnswersTheLibertyOfAChainInAtariBesideI
   r->chainId[At(1, 1)] = selfAtariMark;
   r->chainId[At(5, 1)] = selfAtariMark;
   EXPECT_EQ(CaptureAtariNeighbourOfChain(*r, blackChain), 0);
+}
+
+// Black (3,1) touches two white stones in atari: (4,1), met first in the
+// neighbour order, with its liberty (5,1), and (2,1) with its liberty (1,1).
+const char* twoAtariNeighboursDiagram =
+    ". O X O . X .\n"
+    ". X . X X . .";
+
+TEST(DirectMoves, CaptureAtariNeighbourOfTriesOnlyTheFirstNeighbourInAtariWithAFreeLiberty) {
+  struct Case {
+    const char* name;
+    bool openFarSide;     // (6,1) taken off: the liberty (5,1) gets an empty neighbour
+    bool markFirstLiberty;  // (5,1) carries selfAtariMark
+    int expected;
+  };
+  const Case cases[] = {
+      {"the first neighbour's liberty is shut in: the stone gives nothing", false, false, 0},
+      {"the first neighbour's liberty has room", true, false, At(5, 1)},
+      {"a marked liberty passes on to the next neighbour", false, true, At(1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Black to move, so that no suicide mark for white shuts the liberty (5,1).
+    auto r = MakePosition(c.openFarSide ? ". O X O . . .\n. X . X X . ." : twoAtariNeighboursDiagram, {},
+                          black);
+    UpdateChainTactics(*r);
+    if (c.markFirstLiberty) r->chainId[At(5, 1)] = selfAtariMark;
+    ASSERT_EQ(r->chainLiberties[At(4, 1)], 1);
+    ASSERT_EQ(r->chainLiberties[At(2, 1)], 1);
+    EXPECT_EQ(CaptureAtariNeighbourOfChain(*r, ChainOf(*r, At(3, 1))), c.expected);
+  }
 }
 
 TEST(DirectMoves, DeadChainRescueThreatExtendsTheMostValuableDeadChain) {
@@ -199,6 +239,54 @@ TEST(DirectMoves, AttackBestTwoLibertyChainPrefersTheChainWhoseLibertiesLieInEye
   EXPECT_EQ(AttackBestTwoLibertyChain(*r, white), r->firstLiberty[other]);
 }
 
+TEST(DirectMoves, AttackBestTwoLibertyChainFallsBackToASelfAtariPointInEyeSpace) {
+  struct Case {
+    const char* name;
+    int firstMark;
+    int secondMark;
+    int firstLabel;
+    int secondLabel;
+    bool neutralBesideFirst;
+    const char* expected;  // "F", "S" or "0"
+  };
+  const Case cases[] = {
+      {"a free first liberty", 0, 0, 0, 0, false, "F"},
+      {"a marked first liberty, a free second", selfAtariMark, 0, 0, 0, false, "S"},
+      {"both self-atari in eye space", selfAtariMark, selfAtariMark, 4000, 4000, false, "F"},
+      {"a neutral point beside the first", selfAtariMark, selfAtariMark, 4000, 4000, true, "S"},
+      {"the first not in eye space", selfAtariMark, selfAtariMark, regionUnderEvaluation, 4000, false, "S"},
+      {"a ban is no self-atari", bannedMark, bannedMark, 4000, 4000, false, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(
+        ". . . . .\n"
+        ". . . . .\n"
+        ". X O . .\n"
+        ". . X . .\n"
+        ". . . . .");
+    UpdateChainTactics(*r);
+    const int chain = ChainOf(*r, At(3, 3));
+    ASSERT_EQ(r->chainLiberties[At(3, 3)], 2);
+    r->groupLabel[At(3, 3)] = 5;
+    const int f = r->firstLiberty[chain];
+    const int s = r->secondLiberty[chain];
+    r->chainId[f] = c.firstMark;
+    r->chainId[s] = c.secondMark;
+    r->groupLabel[f] = c.firstLabel;
+    r->groupLabel[s] = c.secondLabel;
+    if (c.neutralBesideFirst) {
+      for (int d : neighbourOffsets) {
+        const int n = f + d;
+        const bool besideSecond = n + 21 == s || n - 21 == s || n + 1 == s || n - 1 == s;
+        if (r->boardColour[n] == empty && n != s && !besideSecond) r->groupLabel[n] = neutralRegion;
+      }
+    }
+    const std::string expected = c.expected;
+    EXPECT_EQ(AttackBestTwoLibertyChain(*r, white), expected == "F" ? f : expected == "S" ? s : 0);
+  }
+}
+
 struct InvasionCase {
   const char* name;
   int territoryOnlyAt;  // 0: all empty points are white territory
@@ -230,6 +318,65 @@ TEST(DirectMoves, InvasionPointTakesTheCornerThenTheSecondLine) {
       LabelEmptyPoints(*r, whiteTerritory);
     }
     if (c.markedPoint) r->chainId[c.markedPoint] = selfAtariMark;
+    EXPECT_EQ(InvasionPoint(*r, white, black), c.expected);
+  }
+}
+
+// Every corner asks for the same six points around its 2-2 point: a stone on
+// any of them stops the invasion, a stone elsewhere nearby does not. Only the
+// corner's own 2-2 point lies in white's territory, so no other corner answers.
+// The lower left corner asks for (9, 11) empty where the mirror image of the
+// other three would ask for (9, 13); it has a test of its own below.
+bool IsLowerLeftCorner(int twoTwo) { return twoTwo == At(2, 8); }
+
+TEST(DirectMoves, InvasionPointAsksTheSameOfTheOtherThreeCorners) {
+  struct Case {
+    const char* name;
+    int blackStone;
+    int expected;  // in the upper left frame; 0 for none
+  };
+  const Case cases[] = {
+      {"open corner", 0, At(3, 3)},
+      {"stone beside the 2-2 point along the side", At(2, 3), 0},
+      {"stone beside the 2-2 point along the top", At(3, 2), 0},
+      {"stone on the second line two from the 2-2 point", At(2, 4), 0},
+      {"stone on the second line two along the top", At(4, 2), 0},
+      {"stone on the 3-4 point", At(3, 4), 0},
+      {"stone on the 4-3 point", At(4, 3), 0},
+      {"stone on the 4-4 point does not matter", At(4, 4), At(3, 3)},
+      {"stone on the first line does not matter", At(3, 1), At(3, 3)},
+  };
+  for (const auto& c : cases) {
+    for (int s = 0; s < test::symmetryCount; ++s) {
+      if (IsLowerLeftCorner(TransformPoint(At(2, 2), s))) continue;
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      auto r = std::make_unique<GameRecord>();
+      if (c.blackStone) test::PlayStone(*r, black, TransformPoint(c.blackStone, s));
+      r->moverIsBlack = 1;
+      r->groupLabel[TransformPoint(At(2, 2), s)] = whiteTerritory;
+      EXPECT_EQ(InvasionPoint(*r, white, black), c.expected ? TransformPoint(c.expected, s) : 0);
+    }
+  }
+}
+
+TEST(DirectMoves, InvasionPointInTheLowerLeftCornerAsksForTheFourFourPointEmpty) {
+  struct Case {
+    const char* name;
+    int blackStone;
+    int expected;
+  };
+  const Case cases[] = {
+      {"open corner", 0, At(3, 7)},
+      {"stone on the 4-4 point", At(4, 6), 0},
+      {"stone on the second line two along the bottom does not matter", At(4, 8), At(3, 7)},
+      {"stone beside the 2-2 point along the bottom", At(3, 8), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = std::make_unique<GameRecord>();
+    if (c.blackStone) test::PlayStone(*r, black, c.blackStone);
+    r->moverIsBlack = 1;
+    r->groupLabel[At(2, 8)] = whiteTerritory;
     EXPECT_EQ(InvasionPoint(*r, white, black), c.expected);
   }
 }

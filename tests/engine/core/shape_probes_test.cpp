@@ -277,6 +277,11 @@ TEST(ShapeProbes, TwoPointEyeKillAfterMovesLaysBothStonesFirst) {
   EXPECT_EQ(r->captureStackTop, 0);
   EXPECT_EQ(r->readingChainId[At(1, 4)], 0);
   EXPECT_EQ(r->readingChainId[At(2, 5)], 0);
+  // Without room to lay the two stones no kill is found.
+  r->captureStackTop = captureStackSize - 1;
+  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)), 0);
+  EXPECT_EQ(r->boardColour, colours);
+  r->captureStackTop = 0;
   // Without the two-point region there is no eye to kill.
   r->regionCode[At(3, 3)] = 0;
   EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)), 0);
