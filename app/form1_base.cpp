@@ -36,14 +36,22 @@ const QColor lime{VclColour(0x00FF00)};
 const QColor green{VclColour(0x008000)};
 // The board when its picture is missing: the size the picture has.
 const QSize standardBoardSize{375, 374};
+// Two rows of the message lines' 19-pixel font.
+constexpr int messageLineHeight = 42;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// One of the four message lines in the column right of the board. The column
+// is narrower than the longest messages (a resignation, "pattern data error!",
+// a check error), so a line is two rows high and a long text wraps onto its
+// second row instead of being cut off at the window's edge.
 QLabel* MessageLabel(QWidget* parent, int y) {
   auto* label = new QLabel(parent);
-  label->setGeometry(480, y, 158, 24);
+  label->setGeometry(480, y, 158, messageLineHeight);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFont(MinchoFont(19));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, lime);
@@ -211,13 +219,14 @@ void Form1Base::CreateControls() {
   Memo5 = PanelMemo(Panel2, 38);
   Memo6 = PanelMemo(Panel2, 70);
 
-  // The message lines lie over the title picture and the panels' column; they are transparent.
-  Label11 = MessageLabel(client, 230);
-  Label13 = MessageLabel(client, 254);
-  Label19 = MessageLabel(client, 278);
-  Label20 = MessageLabel(client, 302);
+  // Below the panels: the komi line, then the message lines, which lie over
+  // the title picture when it shows; they are transparent.
   Label9 = new QLabel(client);
-  Label9->setGeometry(480, 334, 158, 20);
+  Label9->setGeometry(480, 226, 158, 20);
+  Label11 = MessageLabel(client, 248);
+  Label13 = MessageLabel(client, 248 + messageLineHeight + 2);
+  Label19 = MessageLabel(client, 248 + 2 * (messageLineHeight + 2));
+  Label20 = MessageLabel(client, 248 + 3 * (messageLineHeight + 2));
 
   Panel3 = new QFrame(client);
   Panel3->setGeometry(0, clientHeight - statusBarHeight, windowWidth, statusBarHeight);
@@ -454,18 +463,26 @@ void Form1Base::ProcessMessages() { platform::ProcessMessages(); }
 
 void Form1Base::UpdateBoard(const QRect& rect) { PaintBox1->update(rect); }
 
+// Without its picture the board is the window's background colour, so that
+// erased and captured stones still disappear.
 void Form1Base::DrawBoard() {
-  if (boardPicture.isNull()) return;
   QPainter painter(&PaintBox1->Canvas());
-  painter.drawImage(0, 0, boardPicture);
+  if (boardPicture.isNull()) {
+    painter.fillRect(PaintBox1->Canvas().rect(), teal);
+  } else {
+    painter.drawImage(0, 0, boardPicture);
+  }
   UpdateBoard(PaintBox1->rect());
 }
 
 void Form1Base::ErasePoint(int x, int y) {
-  if (boardPicture.isNull()) return;
   const QRect cell(x - 20, y - 20, 41, 41);
   QPainter painter(&PaintBox1->Canvas());
-  painter.drawImage(cell.topLeft(), boardPicture, cell);
+  if (boardPicture.isNull()) {
+    painter.fillRect(cell, teal);
+  } else {
+    painter.drawImage(cell.topLeft(), boardPicture, cell);
+  }
   UpdateBoard(cell);
 }
 

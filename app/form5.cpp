@@ -32,6 +32,8 @@ TForm5::TForm5() {
 
   Memo1 = new MemoBox(this);
   Memo1->setGeometry(110, 50, 290, 110);
+  // The longer messages are wider than the box and wrap onto a second line.
+  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
   Memo1->setFont(GothicFont(21));
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Text, QColor(VclColour(0xFF0000)));

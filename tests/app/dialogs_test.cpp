@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -174,6 +175,18 @@ TEST(MessageDialog, StandsFortyTwoPixelsLeftOfTheScreenCentreAndCentredVerticall
   EXPECT_EQ(dialog.Memo1->palette().color(QPalette::Text), QColor(0, 0, 255));
   EXPECT_TRUE(dialog.Memo1->isReadOnly());
   EXPECT_EQ(dialog.Image1->pos(), QPoint(0, 0));
+}
+
+TEST(MessageDialog, EveryMessageOfTheGameShowsInFull) {
+  TForm5 dialog;
+  dialog.show();
+  for (const char* text : {"反 則 で す ！", "人々対局ではヒントが出ません", "着手が二手以上から判断できます"}) {
+    dialog.Memo1->SetText(QString::fromUtf8(text));
+    const QTextDocument* document = dialog.Memo1->document();
+    const QSize room = dialog.Memo1->viewport()->size();
+    EXPECT_LE(document->idealWidth(), room.width()) << text;
+    EXPECT_LE(document->size().height(), room.height()) << text;
+  }
 }
 
 TEST(MessageDialog, ShowMessageBoxShowsTheTextModallyUntilOk) {

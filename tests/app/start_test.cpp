@@ -350,6 +350,44 @@ TEST_F(MainWindow, ControlsStandWhereTheyArePlacedAndClearOfEachOther) {
   EXPECT_TRUE(form.SpeedButton29->geometry().contains(form.Label10->geometry().center()));
 }
 
+TEST_F(MainWindow, TheLongestMessagesShowInFullBesideTheBoard) {
+  MainWindowProbe form;
+  form.show();
+  struct Message {
+    QLabel* line;
+    const char* text;
+  };
+  const Message messages[] = {
+      {form.Label11, "私(ヌピカ)の中押勝ち"},
+      {form.Label13, "   になります よ---"},
+      {form.Label19, "pattern data error!"},
+      {form.Label19, "四隅の目急所エラー"},
+      {form.Label20, "point121  確認エラー"},
+      {form.Label20, "めでたし めでたし !"},
+  };
+  const QRect board = form.PaintBox1->geometry();
+  const QRect client = form.PaintBox1->parentWidget()->rect();
+  for (const auto& m : messages) {
+    const QString text = QString::fromUtf8(m.text);
+    m.line->setText(text);
+    const QRect place = m.line->geometry();
+    EXPECT_GT(place.left(), board.right()) << m.text;
+    EXPECT_TRUE(client.contains(place)) << m.text;
+    // What the line needs for the whole text in its font, wrapped at its width.
+    const QRect needed = QFontMetrics(m.line->font())
+                             .boundingRect(QRect(0, 0, place.width(), 1000),
+                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    EXPECT_LE(needed.width(), place.width()) << m.text;
+    EXPECT_LE(needed.height(), place.height()) << m.text;
+    EXPECT_LE(m.line->heightForWidth(place.width()), place.height()) << m.text;
+  }
+  // A short message keeps to one row at the top of its line.
+  form.Label11->setText(QStringLiteral(" 終局です！"));
+  EXPECT_LE(form.Label11->heightForWidth(form.Label11->width()), form.Label11->height() / 2 + 1);
+  EXPECT_TRUE(form.Label11->alignment() & Qt::AlignTop);
+  ASSERT_TRUE(form.grab().toImage().save(testing::BuildFolder() + QStringLiteral("/messages.png")));
+}
+
 TEST_F(MainWindow, FontsAndColoursAreTheWindowsOwn) {
   MainWindowProbe form;
   const QWidget* client = form.PaintBox1->parentWidget();
@@ -412,6 +450,30 @@ TEST(MainWindowPictures, WithoutPicturesTheWindowStillOpens) {
   EXPECT_TRUE(form.boardPicture.isNull());
   EXPECT_EQ(form.PaintBox1->size(), QSize(376, 375));
   EXPECT_TRUE(form.Image6->pixmap().isNull());
+}
+
+TEST(MainWindowPictures, WithoutTheBoardPictureErasedStonesStillGo) {
+  PlainPictures pictures;
+  ASSERT_TRUE(QFile::remove(pictures.Path() + QStringLiteral("/bmp/GoBan9.bmp")));
+  testing::WorkingFolder folder(pictures.Path());
+  testing::PlatformRecorder recorder;
+  MainWindowProbe form;
+  const QImage background = form.Canvas();
+  ASSERT_FALSE(form.stoneSheet.isNull());
+  struct Case {
+    const char* what;
+    void (*clear)(MainWindowProbe&);
+  };
+  const Case cases[] = {
+      {"erased", [](MainWindowProbe& f) { f.ErasePoint(PointToX(220), PointToY(220)); }},
+      {"board drawn again", [](MainWindowProbe& f) { f.DrawBoard(); }},
+  };
+  for (const auto& c : cases) {
+    form.DrawBlackStone(PointToX(220), PointToY(220));
+    ASSERT_NE(form.Canvas(), background) << c.what;
+    c.clear(form);
+    EXPECT_EQ(form.Canvas(), background) << c.what;
+  }
 }
 
 }  // namespace

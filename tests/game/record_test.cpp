@@ -59,6 +59,55 @@ TEST(RecordReset, OffBoardCellsCarrySentinelsAndBoardPointsAreClear) {
   for (int d = 0; d < 10; ++d) EXPECT_EQ(r->searchBound[d], d % 2 ? 1000 : -1000) << d;
 }
 
+// A field of the record, how a game changes it, and whether the reset keeps that value.
+struct ResetField {
+  const char* name;
+  void (*change)(GameRecord&);
+  bool (*changed)(const GameRecord&);
+  bool kept;
+};
+
+TEST(RecordReset, KeepsTheCursorLevelScoresTextsAndTraceEntriesAndZeroesTheGame) {
+  const ResetField fields[] = {
+      {"cursorX", [](GameRecord& r) { r.cursorX = 354; }, [](const GameRecord& r) { return r.cursorX == 354; }, true},
+      {"cursorY", [](GameRecord& r) { r.cursorY = 353; }, [](const GameRecord& r) { return r.cursorY == 353; }, true},
+      {"patternFile", [](GameRecord& r) { r.patternFile = 3; }, [](const GameRecord& r) { return r.patternFile == 3; }, true},
+      {"blackScore", [](GameRecord& r) { r.blackScore = 40; }, [](const GameRecord& r) { return r.blackScore == 40; }, true},
+      {"whiteScore", [](GameRecord& r) { r.whiteScore = 35; }, [](const GameRecord& r) { return r.whiteScore == 35; }, true},
+      {"showDiagnostics", [](GameRecord& r) { r.showDiagnostics = 0; }, [](const GameRecord& r) { return r.showDiagnostics == 0; }, true},
+      {"announceAtari", [](GameRecord& r) { r.announceAtari = false; }, [](const GameRecord& r) { return !r.announceAtari; }, true},
+      {"traceLog entries", [](GameRecord& r) { r.traceLog[7] = 123; }, [](const GameRecord& r) { return r.traceLog[7] == 123; }, true},
+      {"judgementText", [](GameRecord& r) { r.judgementText = "黒半目勝ち"; }, [](const GameRecord& r) { return r.judgementText == "黒半目勝ち"; }, true},
+      {"clockText", [](GameRecord& r) { r.clockText = "0: 1: 0"; }, [](const GameRecord& r) { return r.clockText == "0: 1: 0"; }, true},
+      {"programDir", [](GameRecord& r) { r.programDir = "/opt/go/"; }, [](const GameRecord& r) { return r.programDir == "/opt/go/"; }, true},
+      {"traceLogCount", [](GameRecord& r) { r.traceLogCount = 8; }, [](const GameRecord& r) { return r.traceLogCount == 8; }, false},
+      {"moverIsBlack", [](GameRecord& r) { r.moverIsBlack = 1; }, [](const GameRecord& r) { return r.moverIsBlack == 1; }, false},
+      {"komiMode", [](GameRecord& r) { r.komiMode = 1; }, [](const GameRecord& r) { return r.komiMode == 1; }, false},
+      {"gameMode", [](GameRecord& r) { r.gameMode = 3; }, [](const GameRecord& r) { return r.gameMode == 3; }, false},
+      {"endPhase", [](GameRecord& r) { r.endPhase = 3; }, [](const GameRecord& r) { return r.endPhase == 3; }, false},
+      {"whitePrisoners", [](GameRecord& r) { r.whitePrisoners = 4; }, [](const GameRecord& r) { return r.whitePrisoners == 4; }, false},
+      {"captureLog", [](GameRecord& r) { r.captureLog[1] = 30001540; }, [](const GameRecord& r) { return r.captureLog[1] != 0; }, false},
+      {"humanTime", [](GameRecord& r) { r.humanTime = 61000; }, [](const GameRecord& r) { return r.humanTime != 0; }, false},
+      {"clockSnapshots", [](GameRecord& r) { r.clockSnapshots[5] = 9000; }, [](const GameRecord& r) { return r.clockSnapshots[5] != 0; }, false},
+      {"computerIsBlack", [](GameRecord& r) { r.computerIsBlack = true; }, [](const GameRecord& r) { return r.computerIsBlack; }, false},
+      {"chainSize", [](GameRecord& r) { r.chainSize[2] = 3; }, [](const GameRecord& r) { return r.chainSize[2] != 0; }, false},
+      {"savedChainTables", [](GameRecord& r) { r.savedChainTables[11][4] = 1; }, [](const GameRecord& r) { return r.savedChainTables[11][4] != 0; }, false},
+      {"vitalPoints", [](GameRecord& r) { r.vitalPoints[220] = 13; }, [](const GameRecord& r) { return r.vitalPoints[220] != 0; }, false},
+      {"whiteName", [](GameRecord& r) { r.whiteName = "はなこ"; }, [](const GameRecord& r) { return r.whiteName == "はなこ"; }, false},
+      {"komiText", [](GameRecord& r) { r.komiText = "定先 (コミなし)"; }, [](const GameRecord& r) { return r.komiText != "互先 (コミ5目半)"; }, false},
+      {"copyCursors", [](GameRecord& r) { r.copyCursors[6] = 40; }, [](const GameRecord& r) { return r.copyCursors[6] != 0; }, false},
+  };
+  auto r = std::make_unique<GameRecord>();
+  for (const auto& f : fields) f.change(*r);
+  ResetGame(*r);
+  for (const auto& f : fields) EXPECT_EQ(f.changed(*r), f.kept) << f.name;
+  EXPECT_EQ(r->mapCopyBytes, 419);
+  EXPECT_EQ(r->mapBytes, 441);
+  EXPECT_EQ(r->chainTableBytes, 182);
+  EXPECT_EQ(r->cornerAnchorA, 110);
+  EXPECT_EQ(r->edgeDistance[220], 5) << "the geometry stays";
+}
+
 TEST(RecordClock, FormatClockWritesHoursMinutesSecondsWithoutLeadingZeros) {
   EXPECT_EQ(FormatClock(0), "0: 0: 0");
   EXPECT_EQ(FormatClock(3600000 + 2 * 60000 + 3000), "1: 2: 3");
