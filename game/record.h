@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/codes.h"
 #include "game/geometry.h"
 #include "game/window_seam.h"
 
@@ -228,9 +229,13 @@ bool IsBlackToMove(const GameRecord& r);
 // Milliseconds as "h: m: s" without leading zeros.
 std::string FormatClock(int ms);
 
-// The chain number of the stone at p; 0 for an empty point, a mark or a cell off the board.
+// The chain number of the stone at p; 0 for an empty point, a mark or a cell
+// off the board. A trial stone that no rebuild has numbered yet stands on the
+// mark of the empty point under it (a ko or suicide mark), which is no chain.
 inline int ChainOf(const GameRecord& r, int p) {
-  return r.boardColour[p] > 0 && r.boardColour[p] != 2 ? r.chainId[p] : 0;
+  if (r.boardColour[p] <= 0 || r.boardColour[p] == probeMark) return 0;
+  const int chain = r.chainId[p];
+  return chain > 0 && chain < chainTableSize ? chain : 0;
 }
 
 }  // namespace go

@@ -108,6 +108,32 @@ TEST(RecordReset, KeepsTheCursorLevelScoresTextsAndTraceEntriesAndZeroesTheGame)
   EXPECT_EQ(r->edgeDistance[220], 5) << "the geometry stays";
 }
 
+TEST(RecordChains, ChainOfAnswersAChainNumberOnlyForANumberedStone) {
+  struct Case {
+    const char* name;
+    int colour;
+    int chainId;
+    int expected;
+  };
+  const Case cases[] = {
+      {"a numbered black stone", black, 3, 3},
+      {"a numbered white stone", white, 181, 181},
+      {"an empty point with a ko mark", empty, koMark, 0},
+      {"a probe block", probeMark, 4, 0},
+      {"a cell off the board", offBoard, offBoard, 0},
+      {"a trial stone on a ko mark", black, koMark, 0},
+      {"a trial stone on a suicide mark", white, suicideMark, 0},
+      {"a trial stone not numbered yet", black, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto r = std::make_unique<GameRecord>();
+    const int p = 220;
+    r->boardColour[p] = c.colour;
+    r->chainId[p] = c.chainId;
+    EXPECT_EQ(ChainOf(*r, p), c.expected) << c.name;
+  }
+}
+
 TEST(RecordClock, FormatClockWritesHoursMinutesSecondsWithoutLeadingZeros) {
   EXPECT_EQ(FormatClock(0), "0: 0: 0");
   EXPECT_EQ(FormatClock(3600000 + 2 * 60000 + 3000), "1: 2: 3");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/capture_queries.h"
 #include "engine/core/chain_tactics.h"
@@ -251,6 +253,52 @@ TEST(ExtensionEscapes, TwoLibertyExtensionEscapesOnlyWhenTheLadderFails) {
 X . . . .
 )");
   EXPECT_EQ(ExtensionEscapes(*corner, white, black, At(1, 1), At(9, 9)), 0);
+}
+
+// With captureStack too full for the captures a read could make, no read is
+// laid: every question answers as if the chased stone or chain escapes.
+TEST(ReadingRoom, ReadsWithoutRoomOnTheCaptureStackAnswerAsIfTheChainEscapes) {
+  auto laddered = MakePosition(ladder);    // the white stone (3,4) is laddered
+  auto mouth = MakePosition(ladderMouth);  // a white stone at (3,4) would be laddered
+  // The white stone (3,4) in atari: extending at (4,4) runs into the ladder.
+  auto inAtari = MakePosition(R"(
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. X O . . . . . .
+. . X . . . . . .
+)");
+  const int p = At(3, 4);
+  struct Case {
+    const char* name;
+    GameRecord& r;
+    std::function<int(GameRecord&)> ask;
+    int withRoom;
+    int withoutRoom;
+  };
+  const std::vector<Case> cases = {
+      {"IsChainCapturable", *laddered,
+       [&](GameRecord& g) { return IsChainCapturable(g, white, black, g.moveCount, p); }, 1, 0},
+      {"LadderCapturesTwoLibertyChain", *laddered,
+       [&](GameRecord& g) { return LadderCapturesTwoLibertyChain(g, white, black, p); }, 1, 0},
+      {"IsCapturableIfPlayed", *mouth,
+       [&](GameRecord& g) { return IsCapturableIfPlayed(g, white, black, g.moveCount, p); }, 1, 0},
+      {"CanCaptureAfterTwoStones", *mouth,
+       [&](GameRecord& g) { return CanCaptureAfterTwoStones(g, black, white, p, At(9, 1), At(9, 2)); }, 1, 0},
+      {"IsSafeAfterExchange", *mouth,
+       [&](GameRecord& g) { return IsSafeAfterExchange(g, white, black, p, At(9, 1), At(9, 2)); }, 0, 1},
+      {"ExtensionEscapes", *inAtari,
+       [&](GameRecord& g) { return ExtensionEscapes(g, white, black, At(4, 4), At(9, 1)); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    c.r.captureStackTop = 0;
+    EXPECT_EQ(c.ask(c.r), c.withRoom) << c.name;
+    c.r.captureStackTop = captureStackSize - maxStonesLifted;
+    const ReadingSnapshot before(c.r);
+    EXPECT_EQ(c.ask(c.r), c.withoutRoom) << c.name;
+    EXPECT_EQ(before.Differences(c.r), "") << c.name;
+    c.r.captureStackTop = 0;
+  }
 }
 
 TEST(CanCaptureAfterTwoStones, StonesThatCloseTheLadderMouthCapture) {

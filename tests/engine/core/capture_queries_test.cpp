@@ -134,6 +134,29 @@ TEST(IsChainCapturable, ChainAlreadyTakenByTheListedStonesIsCaptured) {
 )"));
 }
 
+TEST(IsChainCapturable, ReadsThePositionWithTheLastListedStonesCapturesLifted) {
+  // The white stone (2,1) is in atari at (3,1) beside the black corner stone
+  // (1,1), itself in atari at (1,2).
+  constexpr const char* corner = R"(
+X O . .
+. X . .
+)";
+  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
+    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
+    auto r = MakePosition(TransformDiagram(corner, symmetry));
+    auto at = [&](int column, int row) { return TransformPoint(At(column, row), symmetry); };
+    const ReadingSnapshot before(*r);
+    // White takes (1,1) from (1,2), listed last: the chain reads with two
+    // liberties and is still lost, for black's atari at (3,1) makes white
+    // connect into a single liberty at (1,3).
+    EXPECT_EQ(IsChainCapturableAfterExchange(*r, white, black, at(2, 1), at(1, 2), at(9, 9)), 1);
+    // The same white stone listed below the last one: its capture is not
+    // lifted, and a chain left in atari is not read.
+    EXPECT_EQ(IsChainCapturableAfterFourStones(*r, white, black, at(2, 1), at(9, 8), at(9, 9), at(1, 2), at(8, 9)), 0);
+    EXPECT_EQ(before.Differences(*r), "");
+  }
+}
+
 // Every wrapper with one of its stone points taken answers 0 and changes nothing.
 TEST(CapturabilityWrappers, AnOccupiedStonePointAnswersZero) {
   auto r = MakePosition(R"(

@@ -19,9 +19,11 @@ namespace {
 
 // Which question a fixture asks about the white stone or chain at its point.
 enum class Question {
-  Ladder,     // LadderCapturesTwoLibertyChain (white, black, point): black ladders the chain
-  Chain,      // IsChainCapturable (white, black, moveCount, point): black captures the chain
-  PlayedStone // IsCapturableIfPlayed (white, black, moveCount, point): a white stone there is lost
+  Ladder,          // LadderCapturesTwoLibertyChain (white, black, point): black ladders the chain
+  Chain,           // IsChainCapturable (white, black, moveCount, point): black captures the chain
+  PlayedStone,     // IsCapturableIfPlayed (white, black, moveCount, point): a white stone there is lost
+  ThreeLiberties,  // LadderThreeLibertyCase (white, black, moveCount, point) on the rebuilt reading
+                   // board: black captures the white chain of three liberties in two moves
 };
 
 struct TacticalFact {
@@ -38,6 +40,9 @@ int Ask(GameRecord& r, Question question, int p) {
     case Question::Ladder: return LadderCapturesTwoLibertyChain(r, white, black, p);
     case Question::Chain: return IsChainCapturable(r, white, black, r.moveCount, p);
     case Question::PlayedStone: return IsCapturableIfPlayed(r, white, black, r.moveCount, p);
+    case Question::ThreeLiberties:
+      RebuildReadingChains(r, r.moveCount, black);
+      return LadderThreeLibertyCase(r, white, black, r.moveCount, p);
   }
   return -1;
 }
@@ -153,6 +158,19 @@ const std::vector<TacticalFact> tacticalFacts = {
 )", Question::PlayedStone, 5, 5, 1},
     {"TwoTwoStoneUnderAWallIsLost", cornerTwoTwo, Question::PlayedStone, 2, 2, 1},
     {"SnapbackIsNotReadWhenBothApproachesAreSelfAtari", snapback, Question::Chain, 3, 1, 0},
+    // Black (3,2) leaves the white pair two liberties, and either answer loses:
+    // after (2,1) black's (3,1) leaves one liberty, and (1,1) leaves one at once.
+    {"ThreeLibertyChainInAClosedCornerIsCapturedInTwoMoves", R"(
+. . . X .
+O O . X .
+X X X X .
+)", Question::ThreeLiberties, 2, 2, 1},
+    // Every liberty of the white chain is an eye where a black stone has no liberty.
+    {"ThreeLibertyChainWithEyesIsNotCaptured", R"(
+. O . O . X
+O O O O O X
+X X X X X X
+)", Question::ThreeLiberties, 2, 2, 0},
     {"StoneWithOneLibertyIsLost", R"(
 . O X . . . . . .
 . O X . . . . . .

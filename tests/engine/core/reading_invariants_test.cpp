@@ -53,12 +53,26 @@ std::vector<int> EmptyPoints(const GameRecord& r) {
   return points;
 }
 
+// The first empty board point that still carries a reading value, or "".
+// Every trial stone taken off writes 0 into both reading maps at its point, so
+// a read leaves none behind.
+std::string StaleReadingValue(const GameRecord& r) {
+  for (int p = firstPoint; p <= lastPoint; ++p) {
+    if (IsOnBoard(p) && r.boardColour[p] == empty && (r.readingLiberties[p] != 0 || r.readingChainId[p] != 0)) {
+      return "reading value left on the empty point " + std::to_string(p);
+    }
+  }
+  return "";
+}
+
 // Runs ask and reports what it left changed.
 void ExpectUnchanged(GameRecord& r, const std::string& what, const std::function<void()>& ask) {
   const ReadingSnapshot before(r);
+  ASSERT_EQ(StaleReadingValue(r), "") << "before " << what;
   ask();
   const std::string changed = before.Differences(r);
   EXPECT_EQ(changed, "") << what;
+  EXPECT_EQ(StaleReadingValue(r), "") << what;
 }
 
 // Every reading operation of the tactics, asked about the chains and a sample
@@ -84,6 +98,7 @@ void AskEverything(GameRecord& r, std::mt19937& rng) {
       });
       ExpectUnchanged(r, "wrappers", [&] {
         IsCapturableAfterOneStone(r, a, b, p, q1);
+        IsCapturableAfterOneStoneIfFree(r, a, b, p, q1);
         IsCapturableAfterTwoStones(r, a, b, p, q1, q2);
         IsCapturableAfterExchange(r, a, b, top, p, q1, q2);
         IsCapturableAfterThreeStones(r, a, b, p, q1, q2, q3);
@@ -129,6 +144,22 @@ void AskEverything(GameRecord& r, std::mt19937& rng) {
         CaptureGivesRoom(r, c.stone, c.first, r.chainSize[c.chain] == 2 ? 1 : 0);
       });
     }
+    if (c.liberties == 3) {
+      ExpectUnchanged(r, name + " three liberties", [&] {
+        RebuildReadingChains(r, top, b);
+        LadderThreeLibertyCase(r, a, b, top, c.stone);
+      });
+    }
+    // A stone of b beside the chain lifted while a plays the chain's first
+    // liberty and b an empty point.
+    const int q = any();
+    for (int d : neighbourOffsets) {
+      const int n = c.stone + d;
+      if (r.boardColour[n] != b || q == c.first) continue;
+      ExpectUnchanged(r, name + " NetAfterRemoval",
+                      [&] { NetAfterRemoval(r, a, b, c.stone, c.stone, c.first, q, n); });
+      break;
+    }
     if (c.liberties == 2 && c.second > 0) {
       ExpectUnchanged(r, name + " ladders", [&] {
         LadderCapturesTwoLibertyChain(r, a, b, c.stone);
@@ -159,7 +190,13 @@ TEST(ReadingInvariants, EveryReadLeavesRandomPositionsAsItFoundThem) {
       const int justMoved = IsBlackToMove(*r) ? white : black;
       UpdateChainTactics(*r);
       MarkSearchPoints(*r, justMoved, Opponent(justMoved));
+      // Every other position is read above captures the search has pushed
+      // below: the readers push and pop only above the top they find.
+      const int searchCaptures = i % 2 == 0 ? 3 : 0;
+      for (int k = 1; k <= searchCaptures; ++k) r->captureStack[k] = 7000 + k;
+      r->captureStackTop = searchCaptures;
       AskEverything(*r, rng);
+      r->captureStackTop = 0;
       if (HasFailure()) return;
     }
   }
