@@ -78,15 +78,7 @@ void TForm1::SpeedButton12Click() {
         for (int k = record.captureStackTop; k >= 1; --k) {
           const int entry = record.captureStack[k];
           if (entry % 1000 != record.chainId[i]) continue;
-          if (entry <= 4000) {
-            record.boardColour[i] = black;
-            record.whitePrisoners -= 1;
-            DrawBlackStone(PointToX(i), PointToY(i));
-          } else {
-            record.boardColour[i] = white;
-            record.blackPrisoners -= 1;
-            DrawWhiteStone(PointToX(i), PointToY(i));
-          }
+          PutBackDeadStone(i, entry);
           break;
         }
       }
@@ -137,21 +129,25 @@ void TForm1::UndoDeadChainRemoval() {
   const int chain = entry % 1000;
   for (int i = 22; i <= 418; ++i) {
     if (record.chainId[i] != chain) continue;
-    if (entry > 4000) {
-      record.boardColour[i] = white;
-      record.blackPrisoners -= 1;
-      DrawWhiteStone(PointToX(i), PointToY(i));
-    } else {
-      record.boardColour[i] = black;
-      record.whitePrisoners -= 1;
-      DrawBlackStone(PointToX(i), PointToY(i));
-    }
+    PutBackDeadStone(i, entry);
   }
   record.captureStackTop -= 1;
   if (entry > 4000) {
     Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
   } else {
     Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
+  }
+}
+
+void TForm1::PutBackDeadStone(int p, int entry) {
+  if (entry > 4000) {
+    record.boardColour[p] = white;
+    record.blackPrisoners -= 1;
+    DrawWhiteStone(PointToX(p), PointToY(p));
+  } else {
+    record.boardColour[p] = black;
+    record.whitePrisoners -= 1;
+    DrawBlackStone(PointToX(p), PointToY(p));
   }
 }
 

@@ -502,25 +502,25 @@ void Form1Base::DrawStone(int x, int y, bool isBlack) {
 }
 
 void Form1Base::DrawBlackDot(int x, int y) {
-  penColour = Qt::black;
-  brushColour = Qt::black;
-  QPainter painter(&PaintBox1->Canvas());
-  painter.setPen(penColour);
-  painter.setBrush(brushColour);
   // The ellipse fills (x - 5, y - 5) up to but not including (x + 6, y + 6).
-  painter.drawEllipse(QRect(x - 5, y - 5, 10, 10));
-  UpdateBoard(QRect(x - 5, y - 5, 11, 11));
+  DrawDot(x, y, Qt::black, 10);
 }
 
 void Form1Base::DrawWhiteDot(int x, int y) {
-  penColour = Qt::white;
-  brushColour = Qt::white;
+  // The ellipse fills (x - 5, y - 5) up to but not including (x + 5, y + 5).
+  DrawDot(x, y, Qt::white, 9);
+}
+
+// A dot of one colour whose box starts at (x - 5, y - 5) and is size pixels
+// across; pen and brush keep the colour afterwards.
+void Form1Base::DrawDot(int x, int y, const QColor& colour, int size) {
+  penColour = colour;
+  brushColour = colour;
   QPainter painter(&PaintBox1->Canvas());
   painter.setPen(penColour);
   painter.setBrush(brushColour);
-  // The ellipse fills (x - 5, y - 5) up to but not including (x + 5, y + 5).
-  painter.drawEllipse(QRect(x - 5, y - 5, 9, 9));
-  UpdateBoard(QRect(x - 5, y - 5, 10, 10));
+  painter.drawEllipse(QRect(x - 5, y - 5, size, size));
+  UpdateBoard(QRect(x - 5, y - 5, size + 1, size + 1));
 }
 
 void Form1Base::DrawLine(int x1, int y1, int x2, int y2) {

@@ -197,6 +197,8 @@ class Form1Base : public QMainWindow, public WindowSeam {
   MemoBox* MemoOf(TextSlot slot) const;
   // Shows the change of a rectangle of the kept image.
   void UpdateBoard(const QRect& rect);
+  // The dot of DrawBlackDot and DrawWhiteDot in one colour and size.
+  void DrawDot(int x, int y, const QColor& colour, int size);
 };
 
 }  // namespace go

@@ -16,6 +16,7 @@
 #include "app/platform.h"
 #include "game/geometry.h"
 #include "gui_test_support.h"
+#include "window_controls.h"
 
 namespace go::testing {
 
@@ -23,9 +24,8 @@ namespace go::testing {
 constexpr int At(int column, int row) { return PointAt(column + 5, row + 5); }
 
 // The main window with its game operations and controls reachable from tests.
-class GameWindow : public TForm1 {
+class GameWindow : public OpenedControls<TForm1> {
  public:
-  using TForm1::record;
   using TForm1::numbersBeforeJudgement;
 
   using TForm1::FormKeyDown;
@@ -48,28 +48,6 @@ class GameWindow : public TForm1 {
   using TForm1::Label8Click;
   using TForm1::Label10Click;
   using TForm1::Timer1Timer;
-
-  using TForm1::GroupBox2;
-  using TForm1::Image6;
-  using TForm1::KTA;
-  using TForm1::KTB;
-  using TForm1::KTT;
-  using TForm1::Label8;
-  using TForm1::Memo1;
-  using TForm1::Memo4;
-  using TForm1::PaintBox1;
-  using TForm1::SpeedButton1;
-  using TForm1::SpeedButton12;
-  using TForm1::SpeedButton13;
-  using TForm1::SpeedButton14;
-  using TForm1::SpeedButton15;
-  using TForm1::SpeedButton16;
-  using TForm1::SpeedButton18;
-  using TForm1::SpeedButton22;
-  using TForm1::SpeedButton28;
-  using TForm1::SpeedButton29;
-  using TForm1::SpeedButton30;
-  using TForm1::Timer1;
 
   // Plain pictures, so that what is drawn can be read back: the board one
   // colour, each stone a full square of its colour.

@@ -129,38 +129,9 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsWithSeparatorsWhereGiven) {
 }
 
 // The window foundation alone, every game handler writing its name down.
-class HandlerLog : public Form1Base {
+class HandlerLog : public testing::OpenedControls<Form1Base> {
  public:
   std::vector<std::string> calls;
-  using Form1Base::Image9;
-  using Form1Base::KFB;
-  using Form1Base::KFZ;
-  using Form1Base::KTA;
-  using Form1Base::KTB;
-  using Form1Base::KTH;
-  using Form1Base::KTK;
-  using Form1Base::KTP;
-  using Form1Base::KTR;
-  using Form1Base::KTT;
-  using Form1Base::KTZ;
-  using Form1Base::Label10;
-  using Form1Base::Label7;
-  using Form1Base::Label8;
-  using Form1Base::PaintBox1;
-  using Form1Base::record;
-  using Form1Base::SpeedButton1;
-  using Form1Base::SpeedButton12;
-  using Form1Base::SpeedButton13;
-  using Form1Base::SpeedButton14;
-  using Form1Base::SpeedButton15;
-  using Form1Base::SpeedButton16;
-  using Form1Base::SpeedButton17;
-  using Form1Base::SpeedButton18;
-  using Form1Base::SpeedButton22;
-  using Form1Base::SpeedButton28;
-  using Form1Base::SpeedButton29;
-  using Form1Base::SpeedButton30;
-  using Form1Base::Timer1;
 
  protected:
   void FormKeyDown(int key) override { calls.push_back("FormKeyDown " + std::to_string(key)); }

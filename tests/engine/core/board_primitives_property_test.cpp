@@ -13,11 +13,9 @@
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
 
-namespace go {
+namespace go::test {
 namespace {
 
-using test::ChangedParts;
-using test::RecordSnapshot;
 using Parts = std::vector<std::string>;
 
 std::vector<int> ChainPoints(const PointMap& b, int s) {
@@ -93,7 +91,7 @@ void CheckPosition(GameRecord& r) {
     for (int colour : {black, white}) {
       const int expected = r.boardColour[p] == empty ? BruteLibertiesAfterMove(r, colour, p, false) : 0;
       const int expectedWithCaptures = r.boardColour[p] == empty ? BruteLibertiesAfterMove(r, colour, p, true) : 0;
-      ASSERT_EQ(LibertiesAfterMove(r, colour, p), expected) << "point " << p << "\n" << test::ColourDiagram(r);
+      ASSERT_EQ(LibertiesAfterMove(r, colour, p), expected) << "point " << p << "\n" << ColourDiagram(r);
       ASSERT_EQ(LibertiesAfterMoveWithCaptures(r, colour, Opponent(colour), p), expectedWithCaptures) << p;
       IsSafeExtension(r, colour, p, 1);
       HasNoNeighbourOfColour(r, colour, p);
@@ -134,7 +132,7 @@ void CheckPosition(GameRecord& r) {
       if (t == c) continue;
       const bool near = BruteNear(r.boardColour, chain, ChainPoints(r.boardColour, chainStone[t]));
       ASSERT_EQ(IsChainNearChain(r, t, s), near ? 1 : 0) << "chain " << c << " to " << t << "\n"
-                                                       << test::MapDiagram(r.chainId);
+                                                       << MapDiagram(r.chainId);
     }
     for (int label : {-12, -2, 5, 16, 3000}) ChainTouchesGroup(r, c, label);
   }
@@ -181,7 +179,7 @@ TEST(PrimitivesProperties, AnswersMatchBruteForceAndLeaveTheRecordAsFound) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     auto r = std::make_unique<GameRecord>();
     std::mt19937 rng(seed);
-    while (!RealGameAtMoveLimit(*r) && test::PlayRandomGame(*r, rng, 7) == 7) {
+    while (!RealGameAtMoveLimit(*r) && PlayRandomGame(*r, rng, 7) == 7) {
       ScatterLabels(*r, rng);
       ASSERT_NO_FATAL_FAILURE(CheckPosition(*r));
       ++positions;
@@ -191,4 +189,4 @@ TEST(PrimitivesProperties, AnswersMatchBruteForceAndLeaveTheRecordAsFound) {
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test

@@ -7,16 +7,10 @@
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
+#include "tests/support/symmetry_check.h"
 
-namespace go {
+namespace go::test {
 namespace {
-
-using test::At;
-using test::ChangedParts;
-using test::MakePosition;
-using test::RecordSnapshot;
-using test::TransformDiagram;
-using test::TransformPoint;
 
 using Parts = std::vector<std::string>;
 
@@ -73,17 +67,15 @@ TEST(LibertiesAfterMoveWithCaptures, LiftsAChainInAtariOnceInEveryOrientation) {
     O O X . .
     X X . . .
   )";
-  for (int s = 0; s < test::symmetryCount; ++s) {
-    SCOPED_TRACE(testing::Message() << "symmetry " << s);
-    auto r = MakePosition(TransformDiagram(diagram, s));
-    r->captureStackTop = 4;
-    const RecordSnapshot before(*r);
+  ForEachSymmetry(diagram, [&](GameRecord& r, int s) {
+    r.captureStackTop = 4;
+    const RecordSnapshot before(r);
     const int p = TransformPoint(At(2, 2), s);
-    EXPECT_EQ(LibertiesAfterMoveWithCaptures(*r, black, white, p), 6) << "the lifted a2 and b3 are liberties";
-    EXPECT_EQ(r->floodParam, 3) << "three stones lifted";
-    EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
-    EXPECT_EQ(LibertiesAfterMoveWithCaptures(*r, black, white, TransformPoint(At(1, 1), s)), 0);
-  }
+    EXPECT_EQ(LibertiesAfterMoveWithCaptures(r, black, white, p), 6) << "the lifted a2 and b3 are liberties";
+    EXPECT_EQ(r.floodParam, 3) << "three stones lifted";
+    EXPECT_EQ(ChangedParts(before, RecordSnapshot(r)), Parts{});
+    EXPECT_EQ(LibertiesAfterMoveWithCaptures(r, black, white, TransformPoint(At(1, 1), s)), 0);
+  });
 }
 
 TEST(LibertiesAfterMoveWithCaptures, AFullCaptureStackLeavesTheStonesInPlace) {
@@ -238,15 +230,13 @@ TEST(IsChainNearChain, TouchesDirectlyOrAcrossOneEmptyPoint) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(testing::Message() << "symmetry " << s);
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      const RecordSnapshot before(*r);
-      const int target = ChainOf(*r, TransformPoint(At(c.targetColumn, c.targetRow), s));
+    ForEachSymmetry(c.diagram, [&](GameRecord& r, int s) {
+      const RecordSnapshot before(r);
+      const int target = ChainOf(r, TransformPoint(At(c.targetColumn, c.targetRow), s));
       ASSERT_GT(target, 0);
-      EXPECT_EQ(IsChainNearChain(*r, target, TransformPoint(At(c.column, c.row), s)), c.expected);
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
-    }
+      EXPECT_EQ(IsChainNearChain(r, target, TransformPoint(At(c.column, c.row), s)), c.expected);
+      EXPECT_EQ(ChangedParts(before, RecordSnapshot(r)), Parts{});
+    });
   }
 }
 
@@ -350,10 +340,10 @@ TEST(LabelWriters, SetChainLabelAndMarkGroupStonesWriteOnlyTheirMaps) {
   r->weaknessLevel[chain] = 3;
   r->groupLabel[At(3, 1)] = 27;
   SetChainLabel(*r, chain, 27);
-  EXPECT_EQ(test::MapDiagram(r->groupLabel, 2, 4), test::Diagram("27 27 27 .\n. . . ."));
+  EXPECT_EQ(MapDiagram(r->groupLabel, 2, 4), Diagram("27 27 27 .\n. . . ."));
   EXPECT_EQ(r->weaknessLevel[chain], 0);
   MarkGroupStones(*r, 27);
-  EXPECT_EQ(test::MapDiagram(r->regionMarks, 2, 4), test::Diagram("99 99 99 .\n. . . ."));
+  EXPECT_EQ(MapDiagram(r->regionMarks, 2, 4), Diagram("99 99 99 .\n. . . ."));
 }
 
 TEST(NeighbourTests, AnswerInNeighbourOrder) {
@@ -409,4 +399,4 @@ TEST(NeighbourTests, ATwoLibertyNeighbourOfTheSameChainDoesNotCount) {
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test

@@ -15,15 +15,10 @@
 #include "tests/engine/core/reading_snapshot.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/symmetry_check.h"
 
 namespace go::test {
 namespace {
-
-void MarkLadderUnread(GameRecord& r) {
-  r.ladderDefender = -1;
-  r.ladderAttacker = -1;
-  r.ladderTarget = -1;
-}
 
 // The ladder of the white stone at (3,4), chased to the bottom-right corner.
 constexpr const char* ladder = R"(
@@ -343,17 +338,15 @@ O . .
 )";
 
 TEST(LadderEscapeEdgeShape, SecondLineShapeMatchesInEveryOrientation) {
-  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
-    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
-    auto r = MakePosition(TransformDiagram(secondLineEscape, symmetry));
+  test::ForEachSymmetry(secondLineEscape, [&](GameRecord& r, int symmetry) {
     const int p = TransformPoint(At(2, 4), symmetry);
-    const ReadingSnapshot before(*r);
-    EXPECT_EQ(LadderEscapeEdgeShape(*r, black, white, p), 1);
+    const ReadingSnapshot before(r);
+    EXPECT_EQ(LadderEscapeEdgeShape(r, black, white, p), 1);
     // A black edge stone of a group that is not weak spoils the shape.
-    r->chainGroupLabel[ChainOf(*r, TransformPoint(At(1, 3), symmetry))] = 2015;
-    EXPECT_EQ(LadderEscapeEdgeShape(*r, black, white, p), 0);
-    EXPECT_EQ(before.Differences(*r), "");
-  }
+    r.chainGroupLabel[ChainOf(r, TransformPoint(At(1, 3), symmetry))] = 2015;
+    EXPECT_EQ(LadderEscapeEdgeShape(r, black, white, p), 0);
+    EXPECT_EQ(before.Differences(r), "");
+  });
   // Off the second line nothing matches.
   auto r = MakePosition(secondLineEscape);
   EXPECT_EQ(LadderEscapeEdgeShape(*r, black, white, At(3, 4)), 0);

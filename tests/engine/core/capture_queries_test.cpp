@@ -16,16 +16,10 @@
 #include "tests/engine/core/reading_snapshot.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/symmetry_check.h"
 
 namespace go::test {
 namespace {
-
-// Ladder parameters that no query would write, to see whether a ladder was read.
-void MarkLadderUnread(GameRecord& r) {
-  r.ladderDefender = -1;
-  r.ladderAttacker = -1;
-  r.ladderTarget = -1;
-}
 
 TEST(IsCapturableIfPlayed, DecidesByLibertiesBeforeAnyReading) {
   auto r = MakePosition(R"(
@@ -59,28 +53,26 @@ constexpr const char* edgeShape = R"(
 )";
 
 TEST(IsCapturableIfPlayed, ThirdLineEdgeShapeIsLostEvenWhereTheLadderFails) {
-  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
-    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
-    auto r = MakePosition(TransformDiagram(edgeShape, symmetry));
+  test::ForEachSymmetry(edgeShape, [&](GameRecord& r, int symmetry) {
     const int p = TransformPoint(At(3, 5), symmetry);
-    const ReadingSnapshot before(*r);
-    EXPECT_EQ(IsCapturableIfPlayed(*r, white, black, r->moveCount, p), 1);
+    const ReadingSnapshot before(r);
+    EXPECT_EQ(IsCapturableIfPlayed(r, white, black, r.moveCount, p), 1);
     // Neither ladder catches the stone.
     {
-      ReadingStone stone(*r, p, white, r->moveCount + 1);
-      LiftedStones taken(*r, black, RebuildReadingChains(*r, r->moveCount + 1, black));
-      EXPECT_EQ(EdgeCaptureShape(*r, black, p), 1);
+      ReadingStone stone(r, p, white, r.moveCount + 1);
+      LiftedStones taken(r, black, RebuildReadingChains(r, r.moveCount + 1, black));
+      EXPECT_EQ(EdgeCaptureShape(r, black, p), 1);
       int l1 = 0;
       int l2 = 0;
-      ASSERT_TRUE(FindTwoLiberties(*r, p, l1, l2));
-      r->ladderDefender = white;
-      r->ladderAttacker = black;
-      r->ladderTarget = p;
-      EXPECT_EQ(ReadLadder(*r, l1, l2, r->moveCount + 1), 0);
-      EXPECT_EQ(ReadLadder(*r, l2, l1, r->moveCount + 1), 0);
+      ASSERT_TRUE(FindTwoLiberties(r, p, l1, l2));
+      r.ladderDefender = white;
+      r.ladderAttacker = black;
+      r.ladderTarget = p;
+      EXPECT_EQ(ReadLadder(r, l1, l2, r.moveCount + 1), 0);
+      EXPECT_EQ(ReadLadder(r, l2, l1, r.moveCount + 1), 0);
     }
-    EXPECT_EQ(before.Differences(*r), "");
-  }
+    EXPECT_EQ(before.Differences(r), "");
+  });
   // One line further in, the same shape is only a shape: the stone lives.
   auto inner = MakePosition(R"(
 . . . . . . . . .
@@ -141,20 +133,18 @@ TEST(IsChainCapturable, ReadsThePositionWithTheLastListedStonesCapturesLifted) {
 X O . .
 . X . .
 )";
-  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
-    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
-    auto r = MakePosition(TransformDiagram(corner, symmetry));
+  test::ForEachSymmetry(corner, [&](GameRecord& r, int symmetry) {
     auto at = [&](int column, int row) { return TransformPoint(At(column, row), symmetry); };
-    const ReadingSnapshot before(*r);
+    const ReadingSnapshot before(r);
     // White takes (1,1) from (1,2), listed last: the chain reads with two
     // liberties and is still lost, for black's atari at (3,1) makes white
     // connect into a single liberty at (1,3).
-    EXPECT_EQ(IsChainCapturableAfterExchange(*r, white, black, at(2, 1), at(1, 2), at(9, 9)), 1);
+    EXPECT_EQ(IsChainCapturableAfterExchange(r, white, black, at(2, 1), at(1, 2), at(9, 9)), 1);
     // The same white stone listed below the last one: its capture is not
     // lifted, and a chain left in atari is not read.
-    EXPECT_EQ(IsChainCapturableAfterFourStones(*r, white, black, at(2, 1), at(9, 8), at(9, 9), at(1, 2), at(8, 9)), 0);
-    EXPECT_EQ(before.Differences(*r), "");
-  }
+    EXPECT_EQ(IsChainCapturableAfterFourStones(r, white, black, at(2, 1), at(9, 8), at(9, 9), at(1, 2), at(8, 9)), 0);
+    EXPECT_EQ(before.Differences(r), "");
+  });
 }
 
 // Every wrapper with one of its stone points taken answers 0 and changes nothing.

@@ -10,20 +10,12 @@
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/symmetry_check.h"
 #include "engine/core/board_primitives.h"
 #include "engine/core/direct_moves.h"
 
-namespace go {
+namespace go::test {
 namespace {
-
-using test::At;
-using test::Diagram;
-using test::MakePosition;
-using test::MapDiagram;
-using test::MarkDiagram;
-using test::TransformDiagram;
-using test::TransformPoint;
-using test::TransformPoints;
 
 // A chain table seen on the board: every stone shows its chain's entry.
 std::string ChainTableDiagram(const GameRecord& r, const ChainTable& table, int rows, int columns) {
@@ -60,15 +52,13 @@ TEST(ChainTactics, SingleStoneInAtariInsideItsOwnStonesIsAKoShape) {
        At(2, 1), 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      UpdateChainTactics(*r);
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      UpdateChainTactics(r);
       const int stone = TransformPoint(c.stone, s);
-      ASSERT_EQ(r->chainLiberties[stone], 1);
-      EXPECT_EQ(r->koShapeFlag[ChainOf(*r, stone)], c.koShapeFlag);
-      EXPECT_EQ(r->atariLiberty[ChainOf(*r, stone)], TransformPoint(At(1, 1), s));
-    }
+      ASSERT_EQ(r.chainLiberties[stone], 1);
+      EXPECT_EQ(r.koShapeFlag[ChainOf(r, stone)], c.koShapeFlag);
+      EXPECT_EQ(r.atariLiberty[ChainOf(r, stone)], TransformPoint(At(1, 1), s));
+    });
   }
 }
 
@@ -140,28 +130,26 @@ TEST(ChainTactics, FillingTheLibertyIntoASnapbackIsMarked430) {
        ". . . ."},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      r->moverIsBlack = c.moverIsBlack;
-      UpdateChainTactics(*r);
-      EXPECT_EQ(test::MarkDiagram(*r, 9, 9), Diagram(TransformDiagram(c.marks, s)));
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      r.moverIsBlack = c.moverIsBlack;
+      UpdateChainTactics(r);
+      EXPECT_EQ(MarkDiagram(r, 9, 9), Diagram(TransformDiagram(c.marks, s)));
       // Partners as P where the entry is the black chain's number.
-      const int blackChain = ChainOf(*r, TransformPoint(At(1, 2), s));
-      const std::string partners = test::PrintBoard(
+      const int blackChain = ChainOf(r, TransformPoint(At(1, 2), s));
+      const std::string partners = PrintBoard(
           [&](int p) {
-            const int k = ChainOf(*r, p);
-            return k > 0 && r->snapbackPartner[k] != 0 ? (r->snapbackPartner[k] == blackChain ? "P" : "?")
-                                                       : ".";
+            const int k = ChainOf(r, p);
+            return k > 0 && r.snapbackPartner[k] != 0 ? (r.snapbackPartner[k] == blackChain ? "P" : "?")
+                                                      : ".";
           });
       EXPECT_EQ(partners, Diagram(TransformDiagram(c.partners, s)));
       // A stone whose capture is a snapback is offered to nobody.
       for (int p = 0; p < gridSize; ++p) {
-        if (ChainOf(*r, p) > 0 && c.partners[0] == 'P') {
-          EXPECT_NE(r->captureOption[ChainOf(*r, p)], TransformPoint(At(1, 1), s)) << p;
+        if (ChainOf(r, p) > 0 && c.partners[0] == 'P') {
+          EXPECT_NE(r.captureOption[ChainOf(r, p)], TransformPoint(At(1, 1), s)) << p;
         }
       }
-    }
+    });
   }
 }
 
@@ -209,14 +197,12 @@ TEST(ChainTactics, EscapeLibertiesCountTheExtensionOnlyWhenNoLadderCatchesIt) {
        ". . . 4 ."},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(ladderDiagram, s));
-      if (c.extraBlackStone) test::PlayStone(*r, black, TransformPoint(c.extraBlackStone, s));
-      UpdateChainTactics(*r);
-      EXPECT_EQ(ChainTableDiagram(*r, r->escapeLiberties, 9, 9), Diagram(TransformDiagram(c.escape, s)));
-      EXPECT_EQ(r->atariLiberty[ChainOf(*r, TransformPoint(At(4, 4), s))], TransformPoint(At(4, 5), s));
-    }
+    ForEachSymmetry(c.name, ladderDiagram, [&](GameRecord& r, int s) {
+      if (c.extraBlackStone) PlayStone(r, black, TransformPoint(c.extraBlackStone, s));
+      UpdateChainTactics(r);
+      EXPECT_EQ(ChainTableDiagram(r, r.escapeLiberties, 9, 9), Diagram(TransformDiagram(c.escape, s)));
+      EXPECT_EQ(r.atariLiberty[ChainOf(r, TransformPoint(At(4, 4), s))], TransformPoint(At(4, 5), s));
+    });
   }
 }
 
@@ -243,7 +229,7 @@ const char* twoCapturesDiagram =
 TEST(ChainTactics, CaptureOptionIsTheStoneInAtariEarliestInTheMoveList) {
   for (int first : {At(2, 1), At(4, 1)}) {
     const int second = first == At(2, 1) ? At(4, 1) : At(2, 1);
-    for (int s = 0; s < test::symmetryCount; ++s) {
+    for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE("first white stone " + std::to_string(first) + ", symmetry " + std::to_string(s));
       auto r = MakePosition(TransformDiagram(twoCapturesDiagram, s), TransformPoints({first, second}, s));
       UpdateChainTactics(*r);
@@ -293,7 +279,7 @@ TEST(ChainTactics, ATwoLibertyChainWithoutTwoLibertiesReportsAndZeroesItsEntries
   auto r = MakePosition(
       "X O .\n"
       ". O .");
-  test::RecordingWindow window;
+  RecordingWindow window;
   r->window = &window;
   const int chain = ChainOf(*r, At(1, 1));
   ASSERT_EQ(r->chainLiberties[At(1, 1)], 1);
@@ -343,4 +329,4 @@ TEST(ChainTactics, ThePassClearsTheAnalysisTablesOfEveryChainAndSetsTheSideCode)
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test

@@ -12,13 +12,8 @@
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 
-namespace go {
+namespace go::test {
 namespace {
-
-using test::At;
-using test::MakePosition;
-using test::TransformDiagram;
-using test::TransformPoint;
 
 void DrainCandidateList() {
   auto scratch = std::make_unique<GameRecord>();
@@ -119,7 +114,7 @@ std::unique_ptr<GameRecord> KoPosition() {
       "X O . O .\n"
       ". X O . .\n"
       ". . . . .");
-  test::PlayStone(*r, black, At(3, 3));
+  PlayStone(*r, black, At(3, 3));
   UpdateChainTactics(*r);
   return r;
 }
@@ -131,7 +126,7 @@ TEST(DirectMoves, CapturableNeighbourChainIgnoresAChainInAtariOnAKoPoint) {
   EXPECT_EQ(FindCapturableNeighbourChain(*r, black, whiteChain), 0);
 
   // After a move elsewhere the ko point is free again.
-  test::PlayMove(*r, 0);
+  PlayMove(*r, 0);
   UpdateChainTactics(*r);
   ASSERT_EQ(r->chainId[At(2, 3)], 0);
   EXPECT_EQ(FindCapturableNeighbourChain(*r, black, ChainOf(*r, At(3, 2))), ChainOf(*r, At(3, 3)));
@@ -310,7 +305,7 @@ TEST(DirectMoves, InvasionPointTakesTheCornerThenTheSecondLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = std::make_unique<GameRecord>();
-    if (c.blackStone) test::PlayStone(*r, black, c.blackStone);
+    if (c.blackStone) PlayStone(*r, black, c.blackStone);
     r->moverIsBlack = 1;  // white's territory is the one invaded
     if (c.territoryOnlyAt) {
       r->groupLabel[c.territoryOnlyAt] = whiteTerritory;
@@ -347,11 +342,11 @@ TEST(DirectMoves, InvasionPointAsksTheSameOfTheOtherThreeCorners) {
       {"stone on the first line does not matter", At(3, 1), At(3, 3)},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
+    for (int s = 0; s < symmetryCount; ++s) {
       if (IsLowerLeftCorner(TransformPoint(At(2, 2), s))) continue;
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
       auto r = std::make_unique<GameRecord>();
-      if (c.blackStone) test::PlayStone(*r, black, TransformPoint(c.blackStone, s));
+      if (c.blackStone) PlayStone(*r, black, TransformPoint(c.blackStone, s));
       r->moverIsBlack = 1;
       r->groupLabel[TransformPoint(At(2, 2), s)] = whiteTerritory;
       EXPECT_EQ(InvasionPoint(*r, white, black), c.expected ? TransformPoint(c.expected, s) : 0);
@@ -374,7 +369,7 @@ TEST(DirectMoves, InvasionPointInTheLowerLeftCornerAsksForTheFourFourPointEmpty)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = std::make_unique<GameRecord>();
-    if (c.blackStone) test::PlayStone(*r, black, c.blackStone);
+    if (c.blackStone) PlayStone(*r, black, c.blackStone);
     r->moverIsBlack = 1;
     r->groupLabel[At(2, 8)] = whiteTerritory;
     EXPECT_EQ(InvasionPoint(*r, white, black), c.expected);
@@ -480,10 +475,10 @@ TEST(DirectMoves, SmallNeighbourhoodTests) {
   EXPECT_EQ(FirstLineFreePoint(*r, white, At(2, 2)), 0) << "second line";
   r->groupLabel[At(3, 1)] = 3;
   EXPECT_EQ(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white), 0);
-  test::PlayStone(*r, white, At(2, 1));
+  PlayStone(*r, white, At(2, 1));
   r->groupLabel[At(2, 1)] = 3;
   EXPECT_EQ(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white), 1);
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test

@@ -13,6 +13,7 @@
 #include "game/codes.h"
 #include "tests/engine/core/reading_snapshot.h"
 #include "tests/support/board_diagram.h"
+#include "tests/support/symmetry_check.h"
 
 namespace go::test {
 namespace {
@@ -183,14 +184,12 @@ class TacticalFactTest : public ::testing::TestWithParam<TacticalFact> {};
 
 TEST_P(TacticalFactTest, HoldsInEveryOrientationAndLeavesTheBoard) {
   const TacticalFact& fact = GetParam();
-  for (int symmetry = 0; symmetry < symmetryCount; ++symmetry) {
-    SCOPED_TRACE("symmetry " + std::to_string(symmetry));
-    auto r = MakePosition(TransformDiagram(fact.diagram, symmetry));
-    const ReadingSnapshot before(*r);
+  test::ForEachSymmetry(fact.diagram, [&](GameRecord& r, int symmetry) {
+    const ReadingSnapshot before(r);
     const int p = TransformPoint(At(fact.column, fact.row), symmetry);
-    EXPECT_EQ(Ask(*r, fact.question, p), fact.captured);
-    EXPECT_EQ(before.Differences(*r), "");
-  }
+    EXPECT_EQ(Ask(r, fact.question, p), fact.captured);
+    EXPECT_EQ(before.Differences(r), "");
+  });
 }
 
 std::string FactName(const ::testing::TestParamInfo<TacticalFact>& fact) { return fact.param.name; }

@@ -1,5 +1,5 @@
-// What a tactical read must leave as it found it: the board, the marks, the
-// move list up to moveCount and the capture stack up to its top.
+// What a tactical read must leave as it found it (the board, the marks, the move
+// list up to moveCount, the capture stack up to its top), and the unread ladder mark.
 #pragma once
 
 #include <sstream>
@@ -64,5 +64,12 @@ class ReadingSnapshot {
   std::vector<int> stack_;
   int stackTop_;
 };
+
+// Ladder parameters that no query would write, to see whether a ladder was read.
+inline void MarkLadderUnread(GameRecord& r) {
+  r.ladderDefender = -1;
+  r.ladderAttacker = -1;
+  r.ladderTarget = -1;
+}
 
 }  // namespace go::test

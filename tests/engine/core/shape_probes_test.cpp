@@ -10,14 +10,10 @@
 #include "engine/core/chain_tactics.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
+#include "tests/support/symmetry_check.h"
 
-namespace go {
+namespace go::test {
 namespace {
-
-using test::At;
-using test::MakePosition;
-using test::TransformDiagram;
-using test::TransformPoint;
 
 // Black (5,5) has three liberties: (6,5), (5,4) and (5,6).
 const char* threeLibertyStone =
@@ -87,15 +83,13 @@ const char* attackPointDiagram =
     ". . . . X . . . .";
 
 TEST(ShapeProbes, TwoLibertyAttackPointNextToTheChain) {
-  for (int s = 0; s < test::symmetryCount; ++s) {
-    SCOPED_TRACE("symmetry " + std::to_string(s));
-    auto r = MakePosition(TransformDiagram(attackPointDiagram, s));
-    UpdateChainTactics(*r);
-    const int chain = ChainOf(*r, TransformPoint(At(5, 5), s));
-    const int answer = FindTwoLibertyAttackPoint(*r, black, white, chain);
+  ForEachSymmetry(attackPointDiagram, [&](GameRecord& r, int s) {
+    UpdateChainTactics(r);
+    const int chain = ChainOf(r, TransformPoint(At(5, 5), s));
+    const int answer = FindTwoLibertyAttackPoint(r, black, white, chain);
     EXPECT_TRUE(answer == TransformPoint(At(6, 5), s) || answer == TransformPoint(At(5, 4), s)) << answer;
-    EXPECT_EQ(FindTwoLibertyAttackPoint(*r, black, black, chain), 0) << "no two-liberty black stone";
-  }
+    EXPECT_EQ(FindTwoLibertyAttackPoint(r, black, black, chain), 0) << "no two-liberty black stone";
+  });
   auto r = MakePosition(attackPointDiagram);
   const int chain = ChainOf(*r, At(5, 5));
   EXPECT_EQ(FindTwoLibertyAttackPoint(*r, black, white, chain), At(6, 5)) << "the next column is tried first";
@@ -129,12 +123,10 @@ TEST(ShapeProbes, LibertyGainPointsCountSelfAtariLibertiesOnceWhereTheyTouch) {
       {"no liberty is short for white", threeLibertyStone, 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      EXPECT_EQ(CountLibertyGainPoints(*r, white, ChainOf(*r, TransformPoint(At(5, 5), s))), c.expected);
-      for (int p = 0; p < gridSize; ++p) ASSERT_EQ(r->regionMarks[p], 0) << p;
-    }
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      EXPECT_EQ(CountLibertyGainPoints(r, white, ChainOf(r, TransformPoint(At(5, 5), s))), c.expected);
+      for (int p = 0; p < gridSize; ++p) ASSERT_EQ(r.regionMarks[p], 0) << p;
+    });
   }
 }
 
@@ -173,12 +165,10 @@ TEST(ShapeProbes, RealEyeNeedsOwnNeighboursAndDiagonals) {
       {"the corner has one diagonal", ". X\nX X", At(1, 1), 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      EXPECT_EQ(IsRealEye(*r, black, TransformPoint(c.p, s)), c.expected);
-      EXPECT_EQ(IsRealEye(*r, white, TransformPoint(c.p, s)), 0);
-    }
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      EXPECT_EQ(IsRealEye(r, black, TransformPoint(c.p, s)), c.expected);
+      EXPECT_EQ(IsRealEye(r, white, TransformPoint(c.p, s)), 0);
+    });
   }
 }
 
@@ -215,11 +205,9 @@ TEST(ShapeProbes, TwoLibertyPairShapeNeedsTheCornerBetweenThemEmpty) {
        0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      EXPECT_EQ(TwoLibertyPairShape(*r, white, ChainOf(*r, TransformPoint(At(5, 5), s))), c.expected);
-    }
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      EXPECT_EQ(TwoLibertyPairShape(r, white, ChainOf(r, TransformPoint(At(5, 5), s))), c.expected);
+    });
   }
 }
 
@@ -288,4 +276,4 @@ TEST(ShapeProbes, TwoPointEyeKillAfterMovesLaysBothStonesFirst) {
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test

@@ -11,14 +11,10 @@
 #include "engine/core/chain_tactics.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
+#include "tests/support/symmetry_check.h"
 
-namespace go {
+namespace go::test {
 namespace {
-
-using test::At;
-using test::MakePosition;
-using test::TransformDiagram;
-using test::TransformPoint;
 
 struct DiagonalCase {
   const char* name;
@@ -125,12 +121,10 @@ TEST(ShapeServices, PressableNeighbourNeedsBothLibertiesShortOfFour) {
       {"empty neighbours only", ". . .\n. X .\n. . .", At(2, 2), 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      UpdateChainTactics(*r);
-      EXPECT_EQ(FindPressableTwoLibertyNeighbour(*r, white, TransformPoint(c.p, s)), c.expected);
-    }
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      UpdateChainTactics(r);
+      EXPECT_EQ(FindPressableTwoLibertyNeighbour(r, white, TransformPoint(c.p, s)), c.expected);
+    });
   }
 }
 
@@ -151,13 +145,11 @@ TEST(ShapeServices, CornerPointNeedsTheTwoFirstLinePointsTwoAwayEmpty) {
       {"the 2-2 point", ". . .\n. X .\n. . .", At(2, 2), 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < test::symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = MakePosition(TransformDiagram(c.diagram, s));
-      EXPECT_EQ(IsCornerPoint(*r, TransformPoint(c.p, s)), c.expected);
-    }
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      EXPECT_EQ(IsCornerPoint(r, TransformPoint(c.p, s)), c.expected);
+    });
   }
 }
 
 }  // namespace
-}  // namespace go
+}  // namespace go::test
