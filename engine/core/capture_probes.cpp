@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/analysis/group_labels.h"
 #include "engine/core/board_primitives.h"
 #include "engine/core/chain_walks.h"
 #include "engine/core/capture_queries.h"
@@ -56,8 +57,6 @@ int IndexOf(int offset) {
   }
   return 0;
 }
-
-int StatusDigit(int label) { return label % 10; }
 
 }  // namespace
 
@@ -193,7 +192,7 @@ int DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
     if (diagonalOfB) {
       for (int d : neighbourOffsets) {
         const int n = s + d;
-        if (r.boardColour[n] == a && r.groupLabel[n] > 2000 && StatusDigit(r.groupLabel[n]) < 4) return 0;
+        if (r.boardColour[n] == a && r.groupLabel[n] > 2000 && statusDigit(r.groupLabel[n]) < 4) return 0;
       }
     }
   }
@@ -287,7 +286,7 @@ int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
       }
       const int blocker = p + e - s;
       if (r.boardColour[blocker] != a || r.chainLiberties[blocker] >= 5 ||
-          StatusDigit(r.chainGroupLabel[ChainOf(r, blocker)]) >= 3) {
+          statusDigit(r.chainGroupLabel[ChainOf(r, blocker)]) >= 3) {
         continue;
       }
       if (LibertiesAfterMove(r, a, p + e + 2 * s) < 2) return 1;
