@@ -1,0 +1,431 @@
+// Cut marks and atari mouths: the diagonal shape marks, the cut rules of the
+// diagonal pair, one-point jump and knight's move, and the atari-mouth pass.
+#include "engine/analysis/cut_marks.h"
+
+#include "engine/core/board_primitives.h"
+#include "engine/core/capture_probes.h"
+#include "engine/core/capture_queries.h"
+#include "engine/core/reading_board.h"
+
+namespace go {
+namespace {
+
+// One orientation of a shape around the stone s: an offset (dx, dy), written
+// as in 21·dx + dy for the canonical form, has its axes exchanged first when
+// swap is set, then dx multiplied by mx and dy by my.
+struct Frame {
+  int s;
+  bool swap;
+  int mx;
+  int my;
+
+  int At(int dx, int dy) const {
+    if (swap) {
+      const int t = dx;
+      dx = dy;
+      dy = t;
+    }
+    return s + 21 * dx * mx + dy * my;
+  }
+
+  // The edge distance across the canonical y direction.
+  int EdgeY(const GameRecord& r) const { return swap ? r.edgeDistanceX[s] : r.edgeDistanceY[s]; }
+
+  // True when the stone stands on the canonical line y = line, seen through
+  // this orientation (a mirrored axis counts the line from the other edge).
+  bool OnLineY(const GameRecord& r, int line) const {
+    const int coordinate = swap ? r.pointX[s] : r.pointY[s];
+    const bool mirrored = swap ? mx < 0 : my < 0;
+    return coordinate == (mirrored ? 20 - line : line);
+  }
+};
+
+constexpr Frame Canonical(int s) { return {s, false, 1, 1}; }
+
+// The facts of the stone s that every rule reads.
+struct Shape {
+  GameRecord& r;
+  int own;
+  int opp;
+  int closure;  // bordersBlack or bordersWhite
+  int mark;     // 1 black, 2 white
+
+  Shape(GameRecord& rec, int s)
+      : r(rec),
+        own(rec.boardColour[s]),
+        opp(Opponent(rec.boardColour[s])),
+        closure(own == black ? bordersBlack : bordersWhite),
+        mark(own == black ? 1 : 2) {}
+
+  bool Own(int p) const { return r.boardColour[p] == own; }
+  bool Opp(int p) const { return r.boardColour[p] == opp; }
+  bool Free(int p) const { return r.boardColour[p] == empty; }
+  int Libs(int p) const { return IsStone(p) ? r.chainLiberties[p] : 0; }
+  bool IsStone(int p) const { return r.boardColour[p] == black || r.boardColour[p] == white; }
+  bool OppWith(int p, int moreThan) const { return Opp(p) && Libs(p) > moreThan; }
+  // Exactly one of the two points is an own stone and the other is empty.
+  bool OneOwnOneFree(int p, int q) const { return (Own(p) && Free(q)) || (Own(q) && Free(p)); }
+  // The chain through the stone at p is a ko-like stone or has a recapture.
+  bool KoOrSnapback(int p) const {
+    const int c = ChainOf(r, p);
+    return c != 0 && (r.koShapeFlag[c] != 0 || r.snapbackPartner[c] != 0);
+  }
+  void Close(int p) const { r.groupLabel[p] = closure; }
+  void CutMark(int p) const { r.vitalPoints[p] = r.vitalPoints[p] != 0 ? cutMarkBoth : mark; }
+};
+
+bool IsStoneOn(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
+
+// The point of move n when the stone there stands in a chain with at least
+// minLibs liberties, else 0.
+int MoveStone(const GameRecord& r, int n, int minLibs) {
+  const int s = r.moveList[n];
+  if (s <= 0 || !IsStoneOn(r, s) || r.chainLiberties[s] < minLibs) return 0;
+  return s;
+}
+
+// The diagonal pair of s toward the canonical s+22, in one orientation.
+void DiagonalPair(const Shape& k, const Frame& f) {
+  GameRecord& r = k.r;
+  const int d = f.At(1, 1);
+  const int p = f.At(1, 0);
+  const int q = f.At(0, 1);
+  if (!k.Own(d) || k.Libs(d) <= 1 || k.Own(p) || k.Own(q)) return;
+  struct Cut {
+    int point;
+    int other;  // the other cutting point
+    int side1;  // the other two neighbours of the point
+    int side2;
+  };
+  const Cut cuts[2] = {{p, q, f.At(1, -1), f.At(2, 0)}, {q, p, f.At(-1, 1), f.At(0, 2)}};
+  for (const Cut& c : cuts) {
+    if (!k.Free(c.point)) continue;
+    auto koStone = [&](int n) { return k.IsStone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
+    if (koStone(c.side1) || koStone(c.side2)) {
+      if (k.OppWith(c.other, 1)) r.vitalPoints[c.point] = k.mark;
+      continue;
+    }
+    if (IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, c.point)) {
+      k.Close(c.point);
+    } else if (k.Opp(c.other) && (k.Libs(c.other) > 1 || k.KoOrSnapback(c.other))) {
+      r.vitalPoints[c.point] = k.mark;
+    }
+  }
+}
+
+// The opponent's push beside the gap g at the side point `push` (opponent
+// stone) is answered, with the empty side point `side`, the ends e1/e2 beside
+// s and K on the pushed side.
+bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, int g) {
+  GameRecord& r = k.r;
+  if (k.Libs(push) == 2) {
+    if (k.OneOwnOneFree(nearEnd, farEnd)) return true;
+    const bool twoLibEnd = (k.Opp(nearEnd) && k.Libs(nearEnd) == 2) || (k.Opp(farEnd) && k.Libs(farEnd) == 2);
+    if (twoLibEnd && LibertiesAfterMove(r, k.own, side) > 2) return true;
+  }
+  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g) != 0;
+}
+
+// An end of the jump can be taken by the opponent: a stone of its own in atari
+// that can still escape, or an empty point it can hold after the exchange at
+// the gap (or at once when the stone beside it is short of liberties).
+bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside) {
+  GameRecord& r = k.r;
+  if (k.Opp(end) && k.Libs(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
+  if (!k.Free(end)) return false;
+  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g) != 0;
+}
+
+// The one-point jump of s toward the canonical K = s+42, in one orientation.
+void OnePointJump(const Shape& k, const Frame& f) {
+  GameRecord& r = k.r;
+  const int s = f.s;
+  const int kk = f.At(2, 0);
+  const int g = f.At(1, 0);
+  const int l = f.At(1, -1);
+  const int rr = f.At(1, 1);
+  if (!k.Free(g) || !k.Own(kk) || k.Libs(kk) <= 1) return;
+  // The ends of the jump: beside s and beside K, on the low and high y sides.
+  const int sLow = f.At(0, -1);
+  const int sHigh = f.At(0, 1);
+  const int kLow = f.At(2, -1);
+  const int kHigh = f.At(2, 1);
+
+  if (k.Free(l) && k.Free(rr)) {
+    k.Close(g);
+  } else if (k.Free(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
+    k.Close(l);
+  } else if (k.Free(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
+    k.Close(rr);
+  }
+
+  if (ChainOf(r, s) != ChainOf(r, kk)) {
+    bool cut = k.Opp(l) && k.Opp(rr);
+    if (!cut) cut = f.EdgeY(r) == 1 && (k.OppWith(l, 2) || k.OppWith(rr, 2));
+    if (!cut) {
+      cut = (k.Own(l) && k.Libs(l) == 1 && !k.Own(rr)) || (k.Own(rr) && k.Libs(rr) == 1 && !k.Own(l));
+    }
+    if (!cut && k.Free(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
+    if (!cut && k.Free(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
+    if (cut) {
+      k.CutMark(g);
+      return;
+    }
+  }
+
+  if (k.Free(l) && k.Free(rr)) {
+    bool cut = (k.Libs(s) == 2 && !k.Own(sHigh) && !k.Own(sLow)) ||
+               (k.Libs(kk) == 2 && !k.Own(kLow) && !k.Own(kHigh));
+    const int flanks[4][2] = {{sHigh, sLow}, {kHigh, kLow}, {sHigh, kLow}, {kHigh, sLow}};
+    for (int i = 0; i < 4 && !cut; ++i) {
+      const int x = flanks[i][0];
+      const int y = flanks[i][1];
+      if (!k.OppWith(x, 1) || !k.OppWith(y, 1)) continue;
+      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g) == 0;
+    }
+    if (cut) {
+      k.CutMark(g);
+      return;
+    }
+  }
+
+  if (k.Own(l) && k.OppWith(rr, 2) && !k.Own(sLow) && !k.Own(kLow) &&
+      EndCanBeTaken(k, sLow, kLow, g, k.Libs(s)) && EndCanBeTaken(k, kLow, sLow, g, k.Libs(kk))) {
+    r.vitalPoints[g] = cutMarkJumpEnds;
+    return;
+  }
+  if (k.Own(rr) && k.OppWith(l, 2) && !k.Own(sHigh) && !k.Own(kHigh) &&
+      EndCanBeTaken(k, sHigh, kHigh, g, k.Libs(s)) && EndCanBeTaken(k, kHigh, sHigh, g, k.Libs(kk))) {
+    r.vitalPoints[g] = cutMarkJumpEnds;
+    return;
+  }
+  if (!k.Free(l) || !k.Free(rr) || k.OneOwnOneFree(sHigh, kHigh) || k.OneOwnOneFree(sLow, kLow)) return;
+
+  // Each end point is strong for the opponent on its own, or as a two-liberty
+  // stone with a second opponent stone at one of the points named with it.
+  struct End {
+    int point;
+    int partner1;
+    int partner2;
+  };
+  const End ends[4] = {{sHigh, kHigh, f.At(1, 2)},
+                       {sLow, kLow, f.At(1, -2)},
+                       {kLow, sLow, f.At(1, -2)},
+                       {kHigh, sHigh, f.At(1, 2)}};
+  for (const End& e : ends) {
+    bool strong = k.OppWith(e.point, 2);
+    if (!strong && k.Opp(e.point) && k.Libs(e.point) == 2) strong = k.Opp(e.partner1) || k.Opp(e.partner2);
+    if (!strong && k.Free(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
+    if (!strong) return;
+  }
+  k.CutMark(g);
+}
+
+// The knight's move of s toward the canonical K = s+43, in one orientation.
+void KnightsMove(const Shape& k, const Frame& f) {
+  GameRecord& r = k.r;
+  const int s = f.s;
+  const int kk = f.At(2, 1);
+  const int a = f.At(1, 0);
+  const int b = f.At(1, 1);
+  const int c = f.At(2, 0);
+  const int d = f.At(0, 1);
+  if (!k.Free(a) || !k.Free(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return;
+  const int lowA = f.At(1, -1);   // s+20 canonical
+  const int lowK = f.At(2, -1);   // s+41
+  const int highS = f.At(0, 2);   // s+2
+  const int highB = f.At(1, 2);   // s+23
+
+  if (k.OppWith(lowA, 2) || k.OppWith(c, 2) || k.OppWith(lowK, 2)) {
+    k.Close(b);
+  } else if (k.Libs(s) > 2) {
+    k.Close(a);
+  }
+
+  if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return;
+
+  if (k.OppWith(c, 1) && !k.OneOwnOneFree(highS, highB)) {
+    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Free(d) && k.Free(f.At(-1, 1)) &&
+                             k.Free(highS) && k.Free(highB);
+    if (!roomyCentre) {
+      const bool cuts = (k.Libs(c) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, c), b, a)) ||
+                        (k.Libs(c) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, b));
+      if (cuts) {
+        r.vitalPoints[b] = k.mark;
+        return;
+      }
+    }
+  }
+  if (k.OppWith(d, 1) && !k.OneOwnOneFree(lowA, lowK)) {
+    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Free(lowA) && k.Free(lowK) && k.Free(c) &&
+                             k.Free(f.At(3, 0));
+    if (!roomyCentre) {
+      const bool cuts = (k.Libs(d) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, d), a, b)) ||
+                        (k.Libs(d) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, a));
+      if (cuts) {
+        r.vitalPoints[a] = k.mark;
+        return;
+      }
+    }
+  }
+  if (k.Free(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
+      OpponentCanHoldPair(r, s, a, c, b)) {
+    r.vitalPoints[b] = k.mark;
+  } else if (k.Free(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
+             (!k.Own(highB) || k.Opp(highS) || k.Opp(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
+    r.vitalPoints[a] = k.mark;
+  }
+}
+
+}  // namespace
+
+void MarkDiagonalShapePoints(GameRecord& r) {
+  // The four shapes in their order: toward s+21, s-21, s+1, s-1.
+  static constexpr struct {
+    bool swap;
+    int mx;
+    int my;
+  } shapes[4] = {{false, 1, 1}, {false, -1, 1}, {true, 1, 1}, {true, 1, -1}};
+  for (int n = r.moveCount; n >= 1; --n) {
+    const int s = MoveStone(r, n, 2);
+    if (s == 0 || r.chainLiberties[s] != 2) continue;
+    const Shape k(r, s);
+    for (const auto& shape : shapes) {
+      const Frame f{s, shape.swap, shape.mx, shape.my};
+      const int l = f.At(1, 0);
+      if (!k.Free(l) || !k.Own(f.At(2, 0))) continue;
+      int h = 0;
+      if (k.Free(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
+        h = f.At(1, 1);
+      } else if (k.Free(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
+        h = f.At(1, -1);
+      }
+      if (h == 0) continue;
+      if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
+        const bool engineSide = (k.own == black) == (r.moverIsBlack != 0);
+        r.vitalPoints[l] = engineSide ? k.mark : cutMarkOtherSide;
+      }
+      break;
+    }
+  }
+}
+
+void MarkCutPoints(GameRecord& r, int s) {
+  MarkDiagonalPairCuts(r, s);
+  MarkOnePointJumpCuts(r, s);
+  MarkKnightsMoveCuts(r, s);
+}
+
+void MarkDiagonalPairCuts(GameRecord& r, int s) {
+  if (!IsStoneOn(r, s)) return;
+  const Shape k(r, s);
+  DiagonalPair(k, Canonical(s));
+  DiagonalPair(k, Frame{s, false, -1, 1});
+}
+
+void MarkOnePointJumpCuts(GameRecord& r, int s) {
+  if (!IsStoneOn(r, s)) return;
+  const Shape k(r, s);
+  OnePointJump(k, Canonical(s));
+  OnePointJump(k, Frame{s, true, 1, 1});
+}
+
+void MarkKnightsMoveCuts(GameRecord& r, int s) {
+  if (!IsStoneOn(r, s)) return;
+  const Shape k(r, s);
+  KnightsMove(k, Canonical(s));
+  KnightsMove(k, Frame{s, false, 1, -1});
+  KnightsMove(k, Frame{s, true, 1, 1});
+  KnightsMove(k, Frame{s, true, -1, 1});
+}
+
+void MarkAtariMouths(GameRecord& r) {
+  for (int n = r.moveCount; n >= 1; --n) {
+    const int s = MoveStone(r, n, 2);
+    if (s == 0) continue;
+    const Shape k(r, s);
+    for (const Frame& f : {Canonical(s), Frame{s, true, 1, 1}}) {
+      const int mouth = f.At(1, 0);
+      if (!k.IsStone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
+      const int chain = ChainOf(r, mouth);
+      if (r.escapeLiberties[chain] == 0) continue;
+      auto openSide = [&](int corner, int p, int q) {
+        return k.Own(corner) && k.Free(p) && k.Free(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
+      };
+      if (openSide(f.At(1, 1), f.At(0, 1), f.At(2, 1)) || openSide(f.At(1, -1), f.At(0, -1), f.At(2, -1))) {
+        r.eyeShapeFlag[chain] = 1;
+      }
+    }
+  }
+}
+
+int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
+  const int own = r.boardColour[s];
+  const int opp = Opponent(own);
+  if (r.boardColour[p] != empty || r.boardColour[q3] != empty || r.boardColour[q2] != empty) return 0;
+  if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return 0;
+  const int top = r.moveCount;
+  if (WithReadingStones(r, top, {{own, p}, {opp, q3}}, 1,
+                        [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q2); })) {
+    return 0;
+  }
+  return WithReadingStones(r, top, {{own, p}, {opp, q2}}, 0,
+                           [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q3) ? 0 : 1; });
+}
+
+int HasNoStoneAround(const GameRecord& r, int colour, int p) {
+  for (int d : {21, -21, 1, -1, -22, -20, 20, 22}) {
+    if (r.boardColour[p + d] == colour) return 0;
+  }
+  return 1;
+}
+
+int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
+  const PointMap& b = r.boardColour;
+  if (b[q2] != empty || b[q1] != empty || b[p2] == opp || b[p1] == opp) return 0;
+  if (b[p2] == own && b[p1] == own) return 1;
+  if (r.edgeDistance[p2] == 2 && r.edgeDistance[p1] == 2 && CountEmptyNeighbours(r, p2) == 3 &&
+      CountEmptyNeighbours(r, p1) == 3) {
+    return 1;
+  }
+  auto holds = [&](int p) { return b[p] == own || (b[p] == empty && LibertiesAfterMove(r, opp, p) < 3); };
+  const bool f2 = holds(p2);
+  const bool f1 = holds(p1);
+  if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return 1;
+  return WithReadingStones(r, r.moveCount, {{opp, q2}, {own, q1}}, 0, [&](int t) {
+    return (f2 && b[p1] == empty && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
+                   (f1 && b[p2] == empty && IsCapturableIfPlayed(r, opp, own, t, p2))
+               ? 1
+               : 0;
+  });
+}
+
+int CountEmptyNeighbours(const GameRecord& r, int p) {
+  int count = 0;
+  for (int d : neighbourOffsets) {
+    if (r.boardColour[p + d] == empty) ++count;
+  }
+  return count;
+}
+
+int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
+  const PointMap& b = r.boardColour;
+  if (b[q3] != empty || b[q2] != empty || b[q1] != empty || b[p2] == empty || b[p1] == empty) return 0;
+  const int c = LibertiesAfterMove(r, own, q2);
+  const int d = LibertiesAfterMove(r, own, q1);
+  if (c <= 2 && d <= 2) return 0;
+  auto libs = [&](int p) { return IsStoneOn(r, p) ? r.chainLiberties[p] : 0; };
+  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return 1;
+  if (c > 2 && libs(p2) == 3 &&
+      WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q2}}, 0,
+                        [&](int t) { return IsChainCapturable(r, opp, own, t, p2); })) {
+    return 1;
+  }
+  if (d >= 3 && libs(p1) == 3) {
+    return WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q1}}, 0,
+                             [&](int t) { return IsChainCapturable(r, opp, own, t, p1); });
+  }
+  return 0;
+}
+
+}  // namespace go

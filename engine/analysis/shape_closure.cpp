@@ -1,0 +1,308 @@
+// Shape closure marks: the second-, third- and fourth-line closures toward the
+// edge, jumps, extensions and wide reaches of every stone.
+#include "engine/analysis/shape_closure.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "engine/analysis/cut_marks.h"
+
+namespace go {
+namespace {
+
+// One copy of a rule's shape: the canonical offsets dx, dy (as in 21 * dx + dy)
+// are first mirrored by the signs and then, with swap, exchanged.
+struct Frame {
+  int signX;
+  int signY;
+  bool swap;
+};
+
+constexpr Frame canonicalFrame{1, 1, false};
+constexpr Frame xMirror{-1, 1, false};
+constexpr Frame yMirror{1, -1, false};
+constexpr Frame axisSwap{1, 1, true};
+constexpr Frame swappedXMirror{-1, 1, true};
+
+// The edge-side rules: toward the low-x edge, the high-x edge, the low-y edge
+// and the high-y edge, in this order.
+constexpr std::array<Frame, 4> edgeFrames{canonicalFrame, xMirror, axisSwap, swappedXMirror};
+// The jump and extension rules: along x, then along y.
+constexpr std::array<Frame, 2> lineFrames{canonicalFrame, axisSwap};
+
+// The offset of the canonical offset `offset` in frame f.
+constexpr int Transform(int offset, Frame f) {
+  const int dx = offset >= 0 ? (offset + 10) / 21 : -((10 - offset) / 21);
+  const int dy = offset - 21 * dx;
+  const int mx = f.signX * dx;
+  const int my = f.signY * dy;
+  return f.swap ? 21 * my + mx : 21 * mx + my;
+}
+
+static_assert(Transform(-43, xMirror) == 41 && Transform(-43, yMirror) == -41);
+static_assert(Transform(-43, axisSwap) == -23 && Transform(-21, swappedXMirror) == 1);
+static_assert(Transform(-81, canonicalFrame) == -81 && Transform(86, axisSwap) == 46);
+
+// The board around the stone s as one rule sees it through its frame. Every
+// offset the rules use stays within four lines of s, inside the grid's border.
+class ShapeView {
+ public:
+  ShapeView(GameRecord& r, int s, Frame f)
+      : r_(r), s_(s), f_(f), own_(r.boardColour[s]), opp_(Opponent(r.boardColour[s])),
+        code_(r.boardColour[s] == white ? bordersWhite : bordersBlack) {}
+
+  int At(int offset) const { return s_ + Transform(offset, f_); }
+  bool Free(int offset) const { return r_.boardColour[At(offset)] == empty; }
+  bool Occupied(int offset) const { return !Free(offset); }
+  bool Own(int offset) const { return r_.boardColour[At(offset)] == own_; }
+  bool Opp(int offset) const { return r_.boardColour[At(offset)] == opp_; }
+  // Liberties of the chain on the point; 0 on a point without a stone.
+  int Libs(int offset) const {
+    const int p = At(offset);
+    return r_.boardColour[p] == black || r_.boardColour[p] == white ? r_.chainLiberties[p] : 0;
+  }
+  void Close(int offset) const { r_.groupLabel[At(offset)] = code_; }
+
+  // The line of s counted along the frame's x and y (6..14, canonical 7 the
+  // second line on the side the canonical rule faces).
+  int X() const { return Line(f_.swap ? r_.pointY[s_] : r_.pointX[s_], f_.signX); }
+  int Y() const { return Line(f_.swap ? r_.pointX[s_] : r_.pointY[s_], f_.signY); }
+  // The edge distance of s along the frame's y.
+  int EdgeDistanceY() const { return f_.swap ? r_.edgeDistanceX[s_] : r_.edgeDistanceY[s_]; }
+  bool Swapped() const { return f_.swap; }
+
+  bool AllFree(std::initializer_list<int> offsets) const {
+    for (const int o : offsets)
+      if (!Free(o)) return false;
+    return true;
+  }
+  bool NoneOpp(std::initializer_list<int> offsets) const {
+    for (const int o : offsets)
+      if (Opp(o)) return false;
+    return true;
+  }
+  void CloseAll(std::initializer_list<int> offsets) const {
+    for (const int o : offsets) Close(o);
+  }
+
+ private:
+  static int Line(int coordinate, int sign) { return sign > 0 ? coordinate : 20 - coordinate; }
+
+  GameRecord& r_;
+  int s_;
+  Frame f_;
+  int own_;
+  int opp_;
+  int code_;
+};
+
+// Second line: the first-line point under the stone, or the diagonal point
+// beside it when a weak own stone or a strong opponent stone stands there.
+void SecondLineRule(const ShapeView& v) {
+  if (v.X() != 7 || v.EdgeDistanceY() <= 1 || !v.Free(-21)) return;
+  const auto blocks = [&v](int o) { return (v.Own(o) && v.Libs(o) == 1) || (v.Opp(o) && v.Libs(o) > 2); };
+  if (!blocks(-22) && !blocks(-20)) {
+    v.Close(-21);
+  } else if (v.Free(-22) && v.Free(-1)) {
+    v.Close(-22);
+  } else if (v.Free(-20) && v.Free(1)) {
+    v.Close(-20);
+  }
+}
+
+// Third line: the two points straight toward the edge, or a pair shifted away
+// from an opponent stone nearby.
+void ThirdLineRule(const ShapeView& v) {
+  if (v.X() != 8 || !v.Free(-21)) return;
+  const int y = v.Y();
+  if (!v.AllFree({-22, -20, -42, -43, -41})) {
+    if (y < 12 && v.Free(-20) && v.Free(-19) && (v.Opp(-22) || v.Opp(-43))) {
+      v.Close(-20);
+      if (v.Free(-41)) v.Close(-41);
+    } else if (y > 8 && v.Free(-22) && v.Free(-23) && (v.Opp(-20) || v.Opp(-41))) {
+      v.Close(-22);
+      if (v.Free(-43)) v.Close(-43);
+    }
+    return;
+  }
+  if (v.Opp(-23) && !v.Opp(1)) {
+    v.CloseAll({-41, -20});
+  } else if (!v.Opp(-19) || v.Opp(-1)) {
+    v.CloseAll({-42, -21});
+  } else {
+    v.CloseAll({-43, -22});
+  }
+}
+
+// Fourth line: the three points straight toward the edge when the way there
+// is open.
+void FourthLineRule(const ShapeView& v) {
+  if (v.X() != 9) return;
+  if (v.AllFree({-21, -22, -20, -42, -63, -43, -41}) && v.NoneOpp({-23, -44, -19, -40})) {
+    v.CloseAll({-63, -42, -21});
+  }
+}
+
+// Two-point jump to an own stone three lines away: the gap, or the side of it
+// away from the opponent; the first case that applies.
+void TwoPointJumpRule(const ShapeView& v) {
+  const int x = v.X();
+  if (x < 7 || x > 10 || !v.Free(21) || !v.Free(42) || !v.Own(63) || v.Libs(0) <= 2 || v.Libs(63) <= 2) return;
+  const bool lowSideFree = v.Free(20) && v.Free(41);
+  const bool highSideFree = v.Free(22) && v.Free(43);
+  if (lowSideFree && highSideFree) {
+    v.CloseAll({42, 21});
+  } else if (lowSideFree && (v.Opp(22) || v.Opp(43))) {
+    v.CloseAll({41, 20});
+  } else if (highSideFree && (v.Opp(20) || v.Opp(41))) {
+    v.CloseAll({43, 22});
+  } else if (!lowSideFree) {
+    if (highSideFree) {
+      if (v.Own(1)) {
+        v.Close(21);
+      } else if (v.Own(64)) {
+        v.Close(42);
+      }
+    }
+  } else if (v.Own(-1)) {
+    v.Close(21);
+  } else if (v.Own(62)) {
+    v.Close(42);
+  }
+}
+
+// Extensions of a stone with more than two liberties toward own stones on the
+// third line ahead.
+void ExtensionRule(const ShapeView& v) {
+  const int x = v.X();
+  if (x < 7 || x > 10 || !v.Free(21) || !v.Free(42)) return;
+  if (v.AllFree({20, 22, 41, 43})) {
+    if (v.Own(62) && v.NoneOpp({19, 40})) v.CloseAll({41, 21});
+    if (v.Own(64) && v.NoneOpp({23, 44})) v.CloseAll({43, 21});
+  }
+  if (v.Own(20) && v.Libs(20) > 2 && !v.Own(41) && v.AllFree({22, 43, 23, 44}) && !v.Opp(63) && !v.Opp(1) &&
+      v.Own(64)) {
+    v.CloseAll({43, 22});
+  }
+  // Along y this case tests the far point s+3 once more instead of the side
+  // point behind the stone.
+  const int sidePoint = v.Swapped() ? 63 : -1;
+  if (v.Own(22) && v.Libs(22) > 2 && !v.Own(43) && v.AllFree({20, 41, 19, 40}) && !v.Opp(63) &&
+      !v.Opp(sidePoint) && v.Own(62)) {
+    v.CloseAll({41, 20});
+  }
+}
+
+// Long knight's moves: an own stone four lines ahead and one to the side; the
+// first case that applies.
+void LongKnightsMoveRule(const ShapeView& v) {
+  const int x = v.X();
+  if (x < 7 || x > 9 || !v.AllFree({21, 20, 22, 42, 63, 41, 43, 84})) return;
+  if (v.Occupied(62) || v.Occupied(64)) {
+    if (v.Opp(62) && v.AllFree({64, 23, 44, 65}) && v.Own(85) && !v.Opp(1) && v.NoneOpp({2, 24, 45, 66})) {
+      v.CloseAll({65, 44, 22});
+    } else if (v.Opp(64) && v.AllFree({62, 19, 40, 61}) && v.Own(83) && !v.Opp(-1) &&
+               v.NoneOpp({-2, 18, 39, 60})) {
+      v.CloseAll({61, 40, 20});
+    }
+    return;
+  }
+  const auto openSide = [&v](int o) { return !v.Opp(o) || v.Libs(o) > 3; };
+  if (v.Free(-1) && openSide(1) && v.AllFree({19, 40}) && v.NoneOpp({61, -2}) && v.Own(83) &&
+      v.NoneOpp({85, 82})) {
+    v.CloseAll({62, 41, 20});
+  } else if (v.Free(1) && openSide(-1) && v.AllFree({23, 44}) && v.NoneOpp({65, 2}) && v.Own(85) &&
+             v.NoneOpp({83, 86})) {
+    v.CloseAll({64, 43, 22});
+  } else if (v.Opp(23) && v.Own(85) && !v.Opp(-1) && v.NoneOpp({-2, 19, 40, 60, 61, 39, 83})) {
+    v.CloseAll({63, 41, 20});
+  } else if (v.Opp(19) && v.Own(83) && !v.Opp(1) && v.NoneOpp({2, 23, 44, 66, 65, 45, 85})) {
+    v.CloseAll({63, 43, 22});
+  }
+}
+
+// Three-point jump to an own stone four lines ahead with an open gap.
+void ThreePointJumpRule(const ShapeView& v) {
+  const int x = v.X();
+  if (x < 7 || x > 9 || !v.AllFree({21, 20, 22}) || !v.NoneOpp({1, -1})) return;
+  if (!v.AllFree({42, 63, 41, 62, 43, 64, 19, 40, 61, 23, 44, 65}) || !v.NoneOpp({83, 85}) || !v.Own(84)) return;
+  if (v.Own(1) || v.Own(-1) || v.Own(83) || v.Own(85)) {
+    v.CloseAll({63, 42, 21});
+  } else if (v.Own(-2) || v.Own(82)) {
+    v.CloseAll({62, 41, 20});
+  } else if (v.Own(2) || v.Own(86)) {
+    v.CloseAll({64, 43, 22});
+  }
+}
+
+// Wide reach toward the low-x side, written for the high-y half; the y-mirror
+// is the low-y half.
+void WideReachLowXHalf(const ShapeView& v) {
+  if (!v.AllFree({1, -20, 2, 3, -19, 23})) return;
+  if (v.Own(-40)) v.Close(-20);
+  if (v.Free(-40) && v.NoneOpp({-18, 24, 21, 22, -1, -22, -39, -83, -82})) {
+    if (v.Own(-61) && !v.Opp(-60)) v.CloseAll({-41, -20});
+    if (v.Own(-60) && v.Free(-61) && v.NoneOpp({-84, 4, -17, -38, -59, -81})) v.CloseAll({-40, -20});
+  }
+}
+
+// Wide reach toward the high-y side, written for the high-x half; the x-mirror
+// is the low-x half.
+void WideReachHighYHalf(const ShapeView& v) {
+  if (v.AllFree({21, 22, 42}) && !v.Opp(63) && v.AllFree({41, 43, 44}) && v.NoneOpp({62, 64}) && v.Own(45) &&
+      v.NoneOpp({-21, -20, -1, 20}) && v.NoneOpp({66, 65, 25, 46})) {
+    v.CloseAll({23, 22});
+  }
+}
+
+// The wide reaches need the whole fan of points toward their side free; each
+// then tries its two halves.
+void WideReachRules(GameRecord& r, int s) {
+  const ShapeView v(r, s, canonicalFrame);
+  if (v.AllFree({-21, -42, -63, -43, -41, -64, -62})) {
+    WideReachLowXHalf(v);
+    WideReachLowXHalf(ShapeView(r, s, yMirror));
+  }
+  if (v.AllFree({1, 2, 3, -19, 23, -18, 24})) {
+    WideReachHighYHalf(v);
+    WideReachHighYHalf(ShapeView(r, s, xMirror));
+  }
+}
+
+template <std::size_t n>
+void ForEachFrame(GameRecord& r, int s, const std::array<Frame, n>& frames, void (*rule)(const ShapeView&)) {
+  for (const Frame& f : frames) rule(ShapeView(r, s, f));
+}
+
+}  // namespace
+
+void MarkStoneClosuresBeforeCuts(GameRecord& r, int s) {
+  ForEachFrame(r, s, edgeFrames, SecondLineRule);
+  ForEachFrame(r, s, edgeFrames, ThirdLineRule);
+  ForEachFrame(r, s, edgeFrames, FourthLineRule);
+}
+
+void MarkStoneClosuresAfterCuts(GameRecord& r, int s) {
+  ForEachFrame(r, s, lineFrames, TwoPointJumpRule);
+  if (ShapeView(r, s, canonicalFrame).Libs(0) > 2) ForEachFrame(r, s, lineFrames, ExtensionRule);
+  ForEachFrame(r, s, lineFrames, LongKnightsMoveRule);
+  ForEachFrame(r, s, lineFrames, ThreePointJumpRule);
+  WideReachRules(r, s);
+}
+
+void MarkEdgeEyePoints(GameRecord& r) {
+  MarkDiagonalShapePoints(r);
+  for (int n = r.moveCount; n >= 1; --n) {
+    const int s = r.moveList[n];
+    if (!IsOnBoard(s)) continue;  // a pass
+    const int colour = r.boardColour[s];
+    if ((colour != black && colour != white) || r.chainLiberties[s] <= 1) continue;
+    MarkStoneClosuresBeforeCuts(r, s);
+    MarkCutPoints(r, s);
+    MarkStoneClosuresAfterCuts(r, s);
+  }
+  MarkAtariMouths(r);
+}
+
+}  // namespace go
