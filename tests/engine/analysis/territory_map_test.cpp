@@ -19,7 +19,8 @@ namespace {
 
 // The territory map as a diagram: X and O for stones still labelled 0,
 // . unclassified, n neutral, w and b closure points of white and black,
-// W and B white and black territory, ? anything else.
+// W and B white and black territory, v visited by the flood in progress,
+// ? anything else.
 std::string TerritoryDiagram(const GameRecord& r, int rows = 9, int columns = 9) {
   return PrintBoard(
       [&](int p) -> std::string {
@@ -33,6 +34,7 @@ std::string TerritoryDiagram(const GameRecord& r, int rows = 9, int columns = 9)
           case bordersBlack: return "b";
           case whiteTerritory: return "W";
           case blackTerritory: return "B";
+          case regionFloodMark: return "v";
           default: return "?";
         }
       },
@@ -222,6 +224,75 @@ TEST(RegionFlood, FailedFloodTurnsOnlyTheVisitedPointsNeutral) {
     W W W W W W W W W
     W W W W W W W W W
     W W W W W W W W W)"));
+}
+
+TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
+  // A white corner region, flooded for white from the corner point: the test
+  // goes toward +21 first and stops at the first break, so the visit marks
+  // show how far it came; the fill then writes its code over exactly those.
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int enclosed;
+    const char* visited;
+    const char* filled;
+  };
+  const Case cases[] = {
+      {"a black stone inside ends the test beside it",
+       ". . . O .\n"
+       ". . . O .\n"
+       ". X . O .\n"
+       "O O O O .\n",
+       0,
+       "v v v O .\n"
+       ". v v O .\n"
+       ". X . O .\n"
+       "O O O O .\n",
+       "n n n O .\n"
+       ". n n O .\n"
+       ". X . O .\n"
+       "O O O O .\n"},
+      {"a black closure point ends it before the test goes on",
+       ". . . O .\n"
+       ". b . O .\n"
+       ". . . O .\n"
+       "O O O O .\n",
+       0,
+       "v v . O .\n"
+       ". b . O .\n"
+       ". . . O .\n"
+       "O O O O .\n",
+       "n n . O .\n"
+       ". b . O .\n"
+       ". . . O .\n"
+       "O O O O .\n"},
+      {"white's own closure points bound it and keep their code",
+       ". . . O .\n"
+       "w w . O .\n"
+       ". . . O .\n"
+       "O O O O .\n",
+       1,
+       "v v v O .\n"
+       "w w v O .\n"
+       "v v v O .\n"
+       "O O O O .\n",
+       "W W W O .\n"
+       "w w W O .\n"
+       "W W W O .\n"
+       "O O O O .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = PositionWithClosurePoints(c.diagram);
+    r->floodOtherColour = black;
+    r->floodParam = bordersBlack;
+    r->floodColour = whiteTerritory;
+    EXPECT_EQ(IsRegionEnclosed(*r, At(1, 1)), c.enclosed);
+    EXPECT_EQ(TerritoryDiagram(*r, 4, 5), Diagram(c.visited));
+    r->floodCount = c.enclosed == 1 ? whiteTerritory : neutralRegion;
+    FillRegionCode(*r, At(1, 1));
+    EXPECT_EQ(TerritoryDiagram(*r, 4, 5), Diagram(c.filled));
+  }
 }
 
 // A three-point corner bounded by the white stones at (3,1), (2,2) and (1,3).
