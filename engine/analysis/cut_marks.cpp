@@ -137,14 +137,15 @@ bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside)
 }
 
 // The one-point jump of s toward the canonical K = s+42, in one orientation.
-void OnePointJump(const Shape& k, const Frame& f) {
+// True when the rule stops here, so that the other direction is not tried.
+bool OnePointJump(const Shape& k, const Frame& f) {
   GameRecord& r = k.r;
   const int s = f.s;
   const int kk = f.At(2, 0);
   const int g = f.At(1, 0);
   const int l = f.At(1, -1);
   const int rr = f.At(1, 1);
-  if (!k.Free(g) || !k.Own(kk) || k.Libs(kk) <= 1) return;
+  if (!k.Free(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
   // The ends of the jump: beside s and beside K, on the low and high y sides.
   const int sLow = f.At(0, -1);
   const int sHigh = f.At(0, 1);
@@ -169,7 +170,7 @@ void OnePointJump(const Shape& k, const Frame& f) {
     if (!cut && k.Free(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
     if (cut) {
       k.CutMark(g);
-      return;
+      return true;
     }
   }
 
@@ -185,21 +186,21 @@ void OnePointJump(const Shape& k, const Frame& f) {
     }
     if (cut) {
       k.CutMark(g);
-      return;
+      return true;
     }
   }
 
   if (k.Own(l) && k.OppWith(rr, 2) && !k.Own(sLow) && !k.Own(kLow) &&
       EndCanBeTaken(k, sLow, kLow, g, k.Libs(s)) && EndCanBeTaken(k, kLow, sLow, g, k.Libs(kk))) {
     r.vitalPoints[g] = cutMarkJumpEnds;
-    return;
+    return true;
   }
   if (k.Own(rr) && k.OppWith(l, 2) && !k.Own(sHigh) && !k.Own(kHigh) &&
       EndCanBeTaken(k, sHigh, kHigh, g, k.Libs(s)) && EndCanBeTaken(k, kHigh, sHigh, g, k.Libs(kk))) {
     r.vitalPoints[g] = cutMarkJumpEnds;
-    return;
+    return true;
   }
-  if (!k.Free(l) || !k.Free(rr) || k.OneOwnOneFree(sHigh, kHigh) || k.OneOwnOneFree(sLow, kLow)) return;
+  if (!k.Free(l) || !k.Free(rr) || k.OneOwnOneFree(sHigh, kHigh) || k.OneOwnOneFree(sLow, kLow)) return true;
 
   // Each end point is strong for the opponent on its own, or as a two-liberty
   // stone with a second opponent stone at one of the points named with it.
@@ -216,13 +217,15 @@ void OnePointJump(const Shape& k, const Frame& f) {
     bool strong = k.OppWith(e.point, 2);
     if (!strong && k.Opp(e.point) && k.Libs(e.point) == 2) strong = k.Opp(e.partner1) || k.Opp(e.partner2);
     if (!strong && k.Free(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
-    if (!strong) return;
+    if (!strong) return false;
   }
   k.CutMark(g);
+  return false;
 }
 
 // The knight's move of s toward the canonical K = s+43, in one orientation.
-void KnightsMove(const Shape& k, const Frame& f) {
+// True when the rule stops here, so that the later orientations are not tried.
+bool KnightsMove(const Shape& k, const Frame& f) {
   GameRecord& r = k.r;
   const int s = f.s;
   const int kk = f.At(2, 1);
@@ -230,7 +233,7 @@ void KnightsMove(const Shape& k, const Frame& f) {
   const int b = f.At(1, 1);
   const int c = f.At(2, 0);
   const int d = f.At(0, 1);
-  if (!k.Free(a) || !k.Free(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return;
+  if (!k.Free(a) || !k.Free(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
   const int lowA = f.At(1, -1);   // s+20 canonical
   const int lowK = f.At(2, -1);   // s+41
   const int highS = f.At(0, 2);   // s+2
@@ -242,7 +245,7 @@ void KnightsMove(const Shape& k, const Frame& f) {
     k.Close(a);
   }
 
-  if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return;
+  if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return false;
 
   if (k.OppWith(c, 1) && !k.OneOwnOneFree(highS, highB)) {
     const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Free(d) && k.Free(f.At(-1, 1)) &&
@@ -252,7 +255,7 @@ void KnightsMove(const Shape& k, const Frame& f) {
                         (k.Libs(c) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, b));
       if (cuts) {
         r.vitalPoints[b] = k.mark;
-        return;
+        return true;
       }
     }
   }
@@ -264,7 +267,7 @@ void KnightsMove(const Shape& k, const Frame& f) {
                         (k.Libs(d) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, a));
       if (cuts) {
         r.vitalPoints[a] = k.mark;
-        return;
+        return true;
       }
     }
   }
@@ -275,6 +278,7 @@ void KnightsMove(const Shape& k, const Frame& f) {
              (!k.Own(highB) || k.Opp(highS) || k.Opp(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
     r.vitalPoints[a] = k.mark;
   }
+  return false;
 }
 
 }  // namespace
@@ -326,17 +330,15 @@ void MarkDiagonalPairCuts(GameRecord& r, int s) {
 void MarkOnePointJumpCuts(GameRecord& r, int s) {
   if (!IsStoneOn(r, s)) return;
   const Shape k(r, s);
-  OnePointJump(k, Canonical(s));
-  OnePointJump(k, Frame{s, true, 1, 1});
+  if (!OnePointJump(k, Canonical(s))) OnePointJump(k, Frame{s, true, 1, 1});
 }
 
 void MarkKnightsMoveCuts(GameRecord& r, int s) {
   if (!IsStoneOn(r, s)) return;
   const Shape k(r, s);
-  KnightsMove(k, Canonical(s));
-  KnightsMove(k, Frame{s, false, 1, -1});
-  KnightsMove(k, Frame{s, true, 1, 1});
-  KnightsMove(k, Frame{s, true, -1, 1});
+  for (const Frame& f : {Canonical(s), Frame{s, false, 1, -1}, Frame{s, true, 1, 1}, Frame{s, true, -1, 1}}) {
+    if (KnightsMove(k, f)) break;
+  }
 }
 
 void MarkAtariMouths(GameRecord& r) {

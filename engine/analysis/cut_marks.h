@@ -25,10 +25,12 @@ void MarkCutPoints(GameRecord& r, int s);
 // The diagonal pair toward s+22 and its x-mirror toward s-20.
 void MarkDiagonalPairCuts(GameRecord& r, int s);
 
-// The one-point jumps toward s+42 and s+2.
+// The one-point jumps toward s+42 and s+2; a cut found toward s+42, or a
+// stop there, ends the rule before s+2 is tried.
 void MarkOnePointJumpCuts(GameRecord& r, int s);
 
-// The knight's moves toward s+43, s+41, s+23 and s-19, in that order.
+// The knight's moves toward s+43, s+41, s+23 and s-19, in that order; a cut
+// mark set and stopped at in one of them ends the rule.
 void MarkKnightsMoveCuts(GameRecord& r, int s);
 
 // After all stones: flags in eyeShapeFlag the opponent chains in atari that sit

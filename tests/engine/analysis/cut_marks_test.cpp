@@ -276,6 +276,43 @@ TEST(MarkOnePointJumpCuts, GapsAreClosedCutOrMarkedAsTakeableEnds) {
   }
 }
 
+// A cut found toward s+42 ends the jump rule of the stone: its jump toward
+// s+2 is then not examined at all; a jump toward s+42 that ends without a stop
+// leaves the one toward s+2 to be examined.
+TEST(MarkOnePointJumpCuts, ACutTowardTheFirstJumpEndsTheRule) {
+  const struct {
+    const char* name;
+    const char* diagram;
+    const char* vital;
+    const char* labels;
+  } cases[] = {
+      // White (3,2) and (2,3) leave black (3,3) two liberties: the gap (4,3)
+      // is cut, and (3,4) toward black (3,5) stays as it is.
+      {"the first jump cuts",
+       ". . . . . .\n"
+       ". . O . . .\n"
+       ". O X . X .\n"
+       ". . . . . .\n"
+       ". . X . . .",
+       ". . . .\n. . . .\n. . . 1", ". . . .\n. . . .\n. . . 3200"},
+      {"the first jump is only closed",
+       ". . . . . .\n"
+       ". . . . . .\n"
+       ". . X . X .\n"
+       ". . . . . .\n"
+       ". . X . . .",
+       ".", ". . . .\n. . . .\n. . . 3200\n. . 3200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram);
+    PrepareShapePass(*r);
+    MarkOnePointJumpCuts(*r, At(3, 3));
+    EXPECT_EQ(MapDiagram(r->vitalPoints), Diagram(TransformDiagram(c.vital, 0)));
+    EXPECT_EQ(MapDiagram(r->groupLabel), Diagram(TransformDiagram(c.labels, 0)));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Knight's moves.
 
@@ -333,6 +370,44 @@ TEST(MarkKnightsMoveCuts, TheCutGoesWhereTheOpponentBreaksThrough) {
       EXPECT_EQ(MapDiagram(r.vitalPoints), Diagram(TransformDiagram(c.vital, s)));
       EXPECT_EQ(MapDiagram(r.groupLabel), Diagram(TransformDiagram(c.labels, s)));
     });
+  }
+}
+
+// A cut mark set in one knight's move ends the rule: the later orientations
+// of the stone are not examined; without it they are.
+TEST(MarkKnightsMoveCuts, AMarkThatStopsEndsTheRuleForTheStone) {
+  const struct {
+    const char* name;
+    const char* diagram;
+    const char* vital;
+    const char* labels;
+  } cases[] = {
+      // Black (3,4) toward (5,5) marks (4,5) against white (5,4); its move
+      // toward black (2,6) is not examined, so (3,5) is not closed.
+      {"the first move marks and stops",
+       ". . . . . .\n"
+       ". . . . . .\n"
+       ". . . . . .\n"
+       ". . X . O .\n"
+       ". . . . X .\n"
+       ". X . . . .",
+       ". . . .\n. . . .\n. . . .\n. . . .\n. . . 1", ". . . .\n. . . .\n. . . .\n. . . .\n. . . 3200"},
+      {"the first move only closes",
+       ". . . . . .\n"
+       ". . . . . .\n"
+       ". . . . . .\n"
+       ". . X . . .\n"
+       ". . . . X .\n"
+       ". X . . . .",
+       ".", ". . . .\n. . . .\n. . . .\n. . . 3200\n. . 3200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram);
+    PrepareShapePass(*r);
+    MarkKnightsMoveCuts(*r, At(3, 4));
+    EXPECT_EQ(MapDiagram(r->vitalPoints), Diagram(TransformDiagram(c.vital, 0)));
+    EXPECT_EQ(MapDiagram(r->groupLabel), Diagram(TransformDiagram(c.labels, 0)));
   }
 }
 
