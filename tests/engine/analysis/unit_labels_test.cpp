@@ -1,0 +1,410 @@
+// Tests of the unit labelling: the atari-chain fill, the links that join
+// stones into units, and the openness classes with their extension marks.
+#include "engine/analysis/unit_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/territory_map.h"
+#include "engine/core/chain_tactics.h"
+#include "game/codes.h"
+#include "support/board_diagram.h"
+#include "support/record_snapshot.h"
+#include "support/symmetry_check.h"
+
+namespace go::test {
+namespace {
+
+// The passes that run before the labelling: chain tactics and the region map
+// (which also clears the marks and the stone labels).
+void PrepareLabels(GameRecord& r) {
+  UpdateChainTactics(r);
+  ClassifyEmptyRegions(r);
+}
+
+// The two label walks of the analysis over a prepared board: chains in atari
+// first, then the units; answers the counter after the chains in atari.
+int LabelChainsAndUnits(GameRecord& r) {
+  r.floodCount = 0;
+  r.floodStones = 0;
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0 || r.chainLiberties[s] != 1) continue;
+    r.floodCount += 10;
+    r.floodParam = r.floodCount + 2000;
+    r.floodColour = r.boardColour[s];
+    FillAtariChainLabel(r, s);
+  }
+  const int lastAtari = r.floodCount;
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0) continue;
+    r.floodCount += 10;
+    r.floodColour = r.boardColour[s];
+    r.floodOtherColour = Opponent(r.boardColour[s]);
+    FillConnectedUnit(r, s);
+    r.floodStones = 0;
+  }
+  return lastAtari;
+}
+
+void LabelAll(GameRecord& r) {
+  PrepareLabels(r);
+  AddUnitOpenness(r, LabelChainsAndUnits(r));
+}
+
+// The labels of the stones, . on empty points.
+std::string LabelDiagram(const GameRecord& r) {
+  return PrintBoard([&r](int p) -> std::string {
+    return r.boardColour[p] == black || r.boardColour[p] == white ? std::to_string(r.groupLabel[p]) : ".";
+  });
+}
+
+// The marks of the openness count: 8, 9 or 10 on empty points, other marks ?,
+// stones X and O.
+std::string ExtensionDiagram(const GameRecord& r, const PointMap& before) {
+  return PrintBoard([&r, &before](int p) -> std::string {
+    if (r.boardColour[p] == black) return "X";
+    if (r.boardColour[p] == white) return "O";
+    if (r.vitalPoints[p] == before[p]) return r.vitalPoints[p] == 0 ? "." : "?";
+    return std::to_string(r.vitalPoints[p]);
+  });
+}
+
+TEST(FillAtariChainLabel, LabelsTheChainAloneAndNotItsDiagonalFriends) {
+  auto r = MakePosition(
+      ". X . . .\n"
+      "X O X . .\n"
+      "O O . X .\n"
+      "X . X . .");
+  PrepareLabels(*r);
+  r->floodParam = 2010;
+  r->floodColour = white;
+  FillAtariChainLabel(*r, At(2, 3));
+  EXPECT_EQ(LabelDiagram(*r), Diagram(". 0 . . . . . . .\n"
+                                      "0 2010 0 . . . . . .\n"
+                                      "2010 2010 . 0 . . . . .\n"
+                                      "0 . 0 . . . . . .\n"
+                                      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+                                      ". . . . . . . . .\n. . . . . . . . ."));
+}
+
+TEST(FillConnectedUnit, CountsTheStonesOfTheUnitAndWritesTheCounter) {
+  auto r = MakePosition(
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". . X X . . .\n"
+      ". . . . X . .\n"
+      ". . . . . . .");
+  PrepareLabels(*r);
+  r->floodCount = 70;
+  r->floodStones = 0;
+  r->floodColour = black;
+  r->floodOtherColour = white;
+  FillConnectedUnit(*r, At(3, 3));
+  EXPECT_EQ(r->floodStones, 3);
+  EXPECT_EQ(r->groupLabel[At(3, 3)], 70);
+  EXPECT_EQ(r->groupLabel[At(4, 3)], 70);
+  EXPECT_EQ(r->groupLabel[At(5, 4)], 70);
+}
+
+struct LinkCase {
+  const char* name;
+  const char* diagram;
+  int from;
+  int to;
+  bool joined;
+};
+
+// Whether two stones end in one unit, for the links of the unit fill.
+TEST(FillConnectedUnit, LinksJoinStonesWhereTheCuttingPointsAreNotHeld) {
+  const LinkCase cases[] = {
+      {"diagonal with empty cutting points", ". . . . . .\n. . . . . .\n. . X . . .\n. . . X . .\n. . . . . .",
+       At(3, 3), At(4, 4), true},
+      {"diagonal cut by two strong opponent stones", ". . . . . .\n. . . . . .\n. . X O . .\n. . O X . .\n. . . . . .",
+       At(3, 3), At(4, 4), false},
+      {"one-point jump in open space", ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\n. . . . . . .",
+       At(2, 4), At(4, 4), true},
+      {"knight's move in open space", ". . . . . . .\n. . . . . . .\n. . . . X . .\n. . X . . . .\n. . . . . . .",
+       At(3, 4), At(5, 3), true},
+      {"two-point jump to a stone with three liberties",
+       ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\n. X . . X . . .\n. . . . . . . .", At(2, 4), At(5, 4), true},
+      {"one-point jump over an opponent stone",
+       ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X O X . . .\n. . . . . . .", At(2, 4), At(4, 4), false},
+      {"stones five points apart",
+       ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\nX . . . . X . .\n. . . . . . . .", At(1, 4), At(6, 4),
+       false},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram);
+    PrepareLabels(*r);
+    LabelChainsAndUnits(*r);
+    EXPECT_NE(r->groupLabel[c.from], 0);
+    EXPECT_EQ(r->groupLabel[c.from] == r->groupLabel[c.to], c.joined) << LabelDiagram(*r);
+  }
+}
+
+// The large knight's move along the second line, toward a first-line stone:
+// made on an open edge, not past an opponent stone on the far point.
+TEST(FillConnectedUnit, LargeKnightsMoveAlongTheEdge) {
+  const LinkCase cases[] = {
+      {"open edge", ". . . . X .\n. X . . . .\n. . . . . .\n. . . . . .", At(2, 2), At(5, 1), true},
+      {"opponent stones beside both ends", ". O . . X .\n. X . . O .\n. . . . . .\n. . . . . .", At(2, 2), At(5, 1),
+       false},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram);
+    PrepareLabels(*r);
+    LabelChainsAndUnits(*r);
+    EXPECT_EQ(r->groupLabel[c.from] == r->groupLabel[c.to], c.joined) << LabelDiagram(*r);
+  }
+}
+
+// A one-point jump over a marked gap: a jump cut mark always refuses it; any
+// other mark refuses it unless the space beside it is already claimed.
+TEST(FillConnectedUnit, MarkedGapOfAOnePointJump) {
+  struct Case {
+    const char* name;
+    int mark;
+    int regionCode;
+    bool joined;
+  };
+  const Case cases[] = {
+      {"jump cut mark", 15, blackTerritory, false},
+      {"other mark in neutral space", 1, neutralRegion, false},
+      {"other mark in claimed space", 1, blackTerritory, true},
+      {"no mark in neutral space", 0, neutralRegion, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\n. . . . . . .");
+    PrepareLabels(*r);
+    for (int p = 0; p < gridSize; ++p) {
+      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = c.regionCode;
+    }
+    r->vitalPoints.fill(0);
+    r->vitalPoints[At(3, 4)] = c.mark;
+    LabelChainsAndUnits(*r);
+    EXPECT_EQ(r->groupLabel[At(2, 4)] == r->groupLabel[At(4, 4)], c.joined) << LabelDiagram(*r);
+  }
+}
+
+TEST(AddUnitOpenness, LoneThirdLineStoneIsOpenTowardTheCentreOnly) {
+  // Black on column 3 in open space: the far extension two points toward
+  // the centre is marked, and the three other directions are closed.
+  for (const int colour : {black, white}) {
+    SCOPED_TRACE(colour);
+    auto r = MakePosition(colour == black ? ". . .\n. . .\n. . .\n. . .\n. . X" : ". . .\n. . .\n. . .\n. . .\n. . O");
+    PrepareLabels(*r);
+    const PointMap before = r->vitalPoints;
+    AddUnitOpenness(*r, LabelChainsAndUnits(*r));
+    EXPECT_EQ(r->groupLabel[At(3, 5)], 10 + 3 * 500);
+    EXPECT_EQ(r->vitalPoints[At(5, 5)], colour == black ? 8 : 9) << ExtensionDiagram(*r, before);
+  }
+}
+
+struct OpennessCase {
+  const char* name;
+  const char* diagram;
+  const char* marks;  // the new marks, stones as X and O
+  const char* labels;
+};
+
+// Lone stones in open space that no side claims yet (every empty point
+// neutral): their open directions, the marks those leave and the openness
+// class, the same from every side of the board.
+TEST(AddUnitOpenness, LoneStonesOpenTheSameWayFromEverySide) {
+  const OpennessCase cases[] = {
+      {"third line: open toward the centre", ". . .\n. . .\n. . .\n. . .\n. . X",
+       ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . X . 8", ". . .\n. . .\n. . .\n. . .\n. . 1510"},
+      {"3-3 point: open along both lines", ". . .\n. . .\n. . O",
+       ". . . . .\n. . . . .\n. . O . 9\n. . . . .\n. . 9 . .", ". . .\n. . .\n. . 1010"},
+      {"second line: open toward the centre and along the edge", ". .\n. .\n. .\n. .\n. .\n. .\n. X",
+       ". . . .\n. . . .\n. . . .\n. . . .\n. . . .\n. . 8 .\n. X . 8", ". .\n. .\n. .\n. .\n. .\n. .\n. 1010"},
+      {"centre: closed every way", ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . X",
+       ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . X",
+       ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . 2010"},
+  };
+  for (const OpennessCase& c : cases) {
+    ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
+      PrepareLabels(r);
+      for (int p = 0; p < gridSize; ++p) {
+        if (IsOnBoard(p) && r.boardColour[p] == empty) r.groupLabel[p] = neutralRegion;
+      }
+      const PointMap before = r.vitalPoints;
+      AddUnitOpenness(r, LabelChainsAndUnits(r));
+      EXPECT_EQ(ExtensionDiagram(r, before), Diagram(TransformDiagram(c.marks, s)));
+      EXPECT_EQ(LabelDiagram(r), Diagram(TransformDiagram(c.labels, s)));
+    });
+  }
+}
+
+// A third-line stone with an opponent stone beside it extends only one point:
+// the near point gets the colour's mark unless it already carries one.
+TEST(CountClosedDirections, NearExtensionBesideAnOpponentKeepsAnEarlierMark) {
+  const char* diagram = ". . .\n. . .\n. . .\n. . O\n. . X";
+  for (const int earlier : {0, 3}) {
+    SCOPED_TRACE(earlier);
+    auto r = MakePosition(diagram, {At(3, 5), At(3, 4)});
+    PrepareLabels(*r);
+    for (int p = 0; p < gridSize; ++p) {
+      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = neutralRegion;
+    }
+    LabelChainsAndUnits(*r);
+    r->vitalPoints[At(4, 5)] = earlier;
+    EXPECT_EQ(CountClosedDirections(*r, At(3, 5)), 3);
+    EXPECT_EQ(r->vitalPoints[At(4, 5)], earlier == 0 ? 8 : earlier);
+    EXPECT_EQ(r->vitalPoints[At(5, 5)], 0);
+  }
+}
+
+// A second-line stone opens along the edge at the point beside it one line
+// in, or further along when an opponent stone stands on that line.
+TEST(CountClosedDirections, SecondLineTargetStepsAroundAnOpponent) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    int target;
+  };
+  const Case cases[] = {
+      {"open line", ". . . .\n. . . .\n. . . .\n. . . .\n. . . .\n. . . .\n. X . .", At(3, 6)},
+      {"opponent beyond the point", ". . . .\n. . . .\n. . . .\n. . . .\n. . . .\n. . . O\n. X . .", At(3, 5)},
+      {"opponent wall beyond", ". . . .\n. . . .\n. . . .\n. . . .\n. . . O\n. . . O\n. X . .", At(2, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram);
+    PrepareLabels(*r);
+    for (int p = 0; p < gridSize; ++p) {
+      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = neutralRegion;
+    }
+    r->vitalPoints.fill(0);
+    LabelChainsAndUnits(*r);
+    CountClosedDirections(*r, At(2, 7));
+    for (const int q : {At(3, 6), At(3, 5), At(2, 5)}) EXPECT_EQ(r->vitalPoints[q], q == c.target ? 8 : 0) << q;
+  }
+}
+
+TEST(AddUnitOpenness, CentreStoneFindsNoOpenExtensionAndJoinsTheAtariClass) {
+  auto r = MakePosition(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . X");
+  LabelAll(*r);
+  EXPECT_EQ(r->groupLabel[At(5, 5)], 10 + 2000);
+}
+
+TEST(CountClosedDirections, FarExtensionPointAlreadyMarkedBecomesShared) {
+  auto r = MakePosition(". . .\n. . .\n. . .\n. . .\n. . X");
+  PrepareLabels(*r);
+  LabelChainsAndUnits(*r);
+  r->vitalPoints[At(5, 5)] = 9;
+  EXPECT_EQ(CountClosedDirections(*r, At(3, 5)), 3);
+  EXPECT_EQ(r->vitalPoints[At(5, 5)], 10);
+}
+
+TEST(AddUnitOpenness, LeavesChainsInAtariAloneAndRaisesEachUnitOnce) {
+  // Black takes back the corner and captures again: its stone on the 1-1
+  // point stands twice in the move list. The white stone in the far corner
+  // is left in atari.
+  auto r = MakePosition("");
+  PlayMoves(*r, {At(1, 1), At(1, 2), 0, At(2, 1), At(1, 3), 0, At(2, 2), 0, At(1, 1), At(9, 9), At(3, 1), 0, At(8, 9)});
+  ASSERT_EQ(r->boardColour[At(1, 1)], black);
+  ASSERT_EQ(r->boardColour[At(2, 1)], empty);
+  ASSERT_EQ(r->chainLiberties[At(9, 9)], 1);
+  PrepareLabels(*r);
+  const int lastAtari = LabelChainsAndUnits(*r);
+  ASSERT_EQ(lastAtari, 10);
+  GameRecord copy = *r;
+  const int closed = CountClosedDirections(copy, At(1, 1));
+  ASSERT_GE(closed, 1);
+  AddUnitOpenness(*r, lastAtari);
+  EXPECT_EQ(r->groupLabel[At(9, 9)], 2010);
+  for (const int p : {At(1, 1), At(1, 3), At(2, 2), At(3, 1)}) {
+    EXPECT_EQ(r->groupLabel[p], 30 + 500 * closed) << LabelDiagram(*r);
+  }
+}
+
+// A diagonal whose cutting points are both white stones, one of them in
+// atari: it joins only when that stone can simply be taken.
+TEST(FillConnectedUnit, DiagonalJoinsOverACuttingStoneThatCanBeTaken) {
+  const char* diagram =
+      ". . . . . .\n"
+      ". . . X . .\n"
+      ". . X O . .\n"
+      ". . O X . .\n"
+      ". . . . . .";
+  struct Case {
+    const char* name;
+    int escape;
+    int ko;
+    bool joined;
+  };
+  const Case cases[] = {
+      {"taken simply", 0, 0, true},
+      {"escapes by extending", 2, 0, false},
+      {"ko-like stone", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(diagram);
+    PrepareLabels(*r);
+    ASSERT_EQ(r->chainLiberties[At(4, 3)], 1);
+    for (const int p : {At(4, 3), At(3, 4)}) r->eyeShapeFlag[ChainOf(*r, p)] = 0;
+    const int cut = ChainOf(*r, At(4, 3));
+    r->escapeLiberties[cut] = c.escape;
+    r->koShapeFlag[cut] = c.ko;
+    r->snapbackPartner[cut] = 0;
+    LabelChainsAndUnits(*r);
+    EXPECT_EQ(r->groupLabel[At(3, 3)] == r->groupLabel[At(4, 4)], c.joined) << LabelDiagram(*r);
+  }
+}
+
+// Random games: the labelling writes only the stone labels and the marks,
+// labels every stone, keeps each chain in one unit, and gives labels above
+// 2000 only to units without an open direction or chains in atari.
+TEST(UnitLabels, RandomGamesWriteOnlyLabelsAndMarks) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    auto r = MakePosition("");
+    PlayMoves(*r, RandomLegalGame(seed, 20 + static_cast<int>(seed) * 3));
+    PrepareLabels(*r);
+    const RecordSnapshot before(*r);
+    AddUnitOpenness(*r, LabelChainsAndUnits(*r));
+    std::map<int, int> colourOfLabel;
+    for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
+      EXPECT_TRUE(part == "groupLabel" || part == "vitalPoints") << part;
+    }
+    for (int p = 0; p < gridSize; ++p) {
+      if (!IsOnBoard(p)) continue;
+      const int label = r->groupLabel[p];
+      if (r->boardColour[p] == empty) {
+        EXPECT_EQ(label, before.parts()[3].second[p]) << "region code changed at " << p;
+        continue;
+      }
+      EXPECT_GT(label, 0);
+      EXPECT_EQ(label % 10, 0);
+      for (const int d : neighbourOffsets) {
+        if (r->boardColour[p + d] == r->boardColour[p]) {
+          EXPECT_EQ(r->groupLabel[p + d], label);
+        }
+      }
+      const auto [it, fresh] = colourOfLabel.emplace(label, r->boardColour[p]);
+      EXPECT_EQ(it->second, r->boardColour[p]) << "unit of two colours at " << p;
+      if (r->chainLiberties[p] == 1) {
+        EXPECT_GT(label, 2000);
+      }
+    }
+    for (int p = 0; p < gridSize; ++p) {
+      const int mark = r->vitalPoints[p];
+      if (mark != before.parts()[4].second[p]) {
+        EXPECT_TRUE(mark == 8 || mark == 9 || mark == 10) << p;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace go::test
