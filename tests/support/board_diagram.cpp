@@ -286,4 +286,16 @@ std::vector<int> RandomLegalGame(unsigned seed, int moves, int passPercent) {
   return {r->moveList.begin() + 1, r->moveList.begin() + 1 + r->moveCount};
 }
 
+void WriteMap(PointMap& map, std::string_view diagram) {
+  std::istringstream lines(Diagram(diagram));
+  std::string line;
+  for (int row = 1; std::getline(lines, line); ++row) {
+    std::istringstream cells(line);
+    std::string cell;
+    for (int column = 1; cells >> cell; ++column) {
+      if (cell != ".") map[At(column, row)] = std::stoi(cell);
+    }
+  }
+}
+
 }  // namespace go::test

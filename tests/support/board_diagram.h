@@ -87,4 +87,8 @@ int PlayRandomGame(GameRecord& r, std::mt19937& rng, int moves, const std::funct
 // The moves of a random legal game from a fresh record, for replaying with PlayMoves.
 std::vector<int> RandomLegalGame(unsigned seed, int moves, int passPercent = 2);
 
+// Writes the numbers of a diagram into map at their points, as an earlier pass
+// would have written them; a '.' leaves its point as it is.
+void WriteMap(PointMap& map, std::string_view diagram);
+
 }  // namespace go::test

@@ -28,20 +28,6 @@ void LabelChains(GameRecord& r) {
   }
 }
 
-// Writes the numbers of a diagram into map at their points, as an earlier pass
-// would have written them; a '.' leaves its point as it is.
-void WriteMap(PointMap& map, std::string_view diagram) {
-  std::istringstream lines(Diagram(diagram));
-  std::string line;
-  for (int row = 1; std::getline(lines, line); ++row) {
-    std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
-      if (cell != ".") map[At(column, row)] = std::stoi(cell);
-    }
-  }
-}
-
 // Stones as X and O, or x and o when their chain is settled; an empty point
 // shows its mark in vitalPoints, or '.'.
 std::string Outcome(const GameRecord& r, int rows = 9, int columns = 9) {

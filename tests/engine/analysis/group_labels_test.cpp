@@ -41,20 +41,6 @@ std::string FillLetters(std::string_view diagram, const std::map<char, int>& val
   return out;
 }
 
-// Writes the numbers of a diagram into map at their points, as an earlier pass
-// would have written them; a '.' leaves its point as it is.
-void WriteMap(PointMap& map, std::string_view diagram) {
-  std::istringstream lines(Diagram(diagram));
-  std::string line;
-  for (int row = 1; std::getline(lines, line); ++row) {
-    std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
-      if (cell != ".") map[At(column, row)] = std::stoi(cell);
-    }
-  }
-}
-
 // Two black groups and two white ones; A labels both black chains as one unit.
 constexpr const char* kGroups =
     ". X X . O .\n"

@@ -22,20 +22,6 @@
 namespace go::test {
 namespace {
 
-// Writes the numbers of a diagram into map at their points, as an earlier pass
-// would have written them; a '.' leaves its point as it is.
-void WriteMap(PointMap& map, std::string_view diagram) {
-  std::istringstream lines(Diagram(diagram));
-  std::string line;
-  for (int row = 1; std::getline(lines, line); ++row) {
-    std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
-      if (cell != ".") map[At(column, row)] = std::stoi(cell);
-    }
-  }
-}
-
 bool NoVisitMarks(const GameRecord& r) {
   return std::all_of(r.chainVisitMarks.begin(), r.chainVisitMarks.end(), [](int m) { return m == 0; });
 }

@@ -24,20 +24,6 @@
 namespace go::test {
 namespace {
 
-// Writes the numbers of a diagram into map at their points, as an earlier pass
-// would have written them; a '.' leaves its point as it is.
-void WriteMap(PointMap& map, std::string_view diagram) {
-  std::istringstream lines(Diagram(diagram));
-  std::string line;
-  for (int row = 1; std::getline(lines, line); ++row) {
-    std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
-      if (cell != ".") map[At(column, row)] = std::stoi(cell);
-    }
-  }
-}
-
 // A whole 9x9 map printed from the numbers of a partial diagram, 0 elsewhere.
 std::string ExpectedMap(std::string_view diagram) {
   PointMap expected{};
