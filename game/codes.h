@@ -31,4 +31,8 @@ constexpr int regionUnderEvaluation = 3900;
 constexpr int whiteTerritory = 4000;
 constexpr int blackTerritory = 5000;
 
+// Eye marks on empty points in vitalPoints, one per colour of the stones that make the eye.
+constexpr int blackEyeMark = 22;
+constexpr int whiteEyeMark = 24;
+
 }  // namespace go

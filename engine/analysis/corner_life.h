@@ -11,9 +11,6 @@ namespace go {
 // Mark on an empty point in vitalPoints where a shape or eye test settles the
 // point: the point that decides the eye.
 constexpr int eyeDecidingMark = 12;
-// The eye mark of a colour in vitalPoints: 22 for black, 24 for white.
-constexpr int blackEyeMark = 22;
-constexpr int whiteEyeMark = 24;
 
 // One corner seen from its 1-1 point: u steps along the columns, v along the
 // rows, so that (i, j) is the point origin + (i - 1)u + (j - 1)v.
