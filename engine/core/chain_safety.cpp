@@ -1,0 +1,238 @@
+// Chain safety and leave-alone tests: whether a chain is worth tactical
+// attention at a search node, and whether it needs no move now.
+#include "engine/core/chain_safety.h"
+
+#include <array>
+
+#include "engine/analysis/corner_life.h"
+#include "engine/core/board_primitives.h"
+
+namespace go {
+namespace {
+
+// One side of a stone v: the neighbour v + step, and `across`, the offset that
+// leads from a point on that side to the points beside it (so the two
+// diagonals of v on this side are v + step - across and v + step + across).
+struct Side {
+  int step;
+  int across;
+};
+// The sides in the neighbour order.
+constexpr std::array<Side, 4> sides{{{21, 1}, {-21, 1}, {1, 21}, {-1, 21}}};
+
+bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
+bool IsEmptyPoint(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
+
+// An opponent stone that is no easy prey: well labelled or of a settled group.
+bool IsStrongStone(const GameRecord& r, int p, int a) {
+  if (!Holds(r, p, a)) return false;
+  return r.groupLabel[p] < 2000 || r.chainStatusDigit[ChainOf(r, p)] != 0;
+}
+
+// A stone of colour with a group label of 1 or more.
+bool HoldsLabelled(const GameRecord& r, int p, int colour) { return Holds(r, p, colour) && r.groupLabel[p] >= 1; }
+
+int StatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
+
+// The second-line tests: for a stone on column 7 or 13 or row 7 or 13, the
+// neighbour towards the edge and the two diagonals on that side, in the order
+// column 7, column 13, row 7, row 13.
+struct EdgeSide {
+  bool on;
+  int outward;
+};
+std::array<EdgeSide, 4> SecondLineSides(int v) {
+  const int x = v / 21;
+  const int y = v % 21;
+  return {{{x == 7, -21}, {x == 13, 21}, {y == 7, -1}, {y == 13, 1}}};
+}
+
+int ColourTerritory(int c) { return c == black ? blackTerritory : whiteTerritory; }
+
+// The liberty rules for a chain in atari; true when one of them says the chain
+// needs attention now.
+bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
+  if (r.eyeShapeFlag[k] != 0) return true;
+  if (r.moveCount >= 2 && ChainOf(r, r.moveList[r.moveCount - 1]) == k) return true;
+  for (const Side& s : sides) {
+    const int far = v + 3 * s.step;
+    if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, v + 2 * s.step) && Holds(r, far, a) &&
+        r.chainLiberties[far] == 1) {
+      return true;
+    }
+  }
+  const int toMove = r.moverIsBlack ? black : white;
+  if (c != toMove) {
+    for (const Side& s : sides) {
+      const int q = v + s.step;
+      if (!IsEmptyPoint(r, q) || !Holds(r, q - s.across, c) || !Holds(r, q + s.across, c)) continue;
+      const int two = v + 2 * s.step;
+      const int sum = r.boardColour[two] + r.boardColour[two - s.across] + r.boardColour[two + s.across];
+      if (sum == 0 || sum == c) return true;
+    }
+  }
+  for (const Side& s : sides) {
+    if (s.step == 21 && r.moveCount < 6) continue;
+    const int two = v + 2 * s.step;
+    if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, two) && IsEmptyPoint(r, two - s.across) &&
+        IsEmptyPoint(r, two + s.across)) {
+      return true;
+    }
+  }
+  // The liberty itself: a table left without a liberty point has nothing to look at.
+  const int x = r.atariLiberty[k];
+  if (!IsOnBoard(x)) return false;
+  for (int d : neighbourOffsets) {
+    if (r.chainLiberties[x + d] == 2) return true;
+  }
+  for (int d : neighbourOffsets) {
+    const int q = x + d;
+    if (q != v && Holds(r, q, c) && r.chainLiberties[q] == 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int StoneNeedsNoHelp(const GameRecord& r, int v) {
+  const int k = ChainOf(r, v);
+  const int a = Opponent(r.boardColour[v]);
+  if (r.unitSize[k] > 2 || r.chainStatusDigit[k] > 2 || r.groupLabel[v] < 2000) return 1;
+  // A stone cutting two opponent groups apart.
+  for (int h : {21, -21}) {
+    const int q = v + h;
+    if (!Holds(r, q, a)) continue;
+    for (int d : {1, -1}) {
+      if (Holds(r, v + d, a) && r.groupLabel[v + d] != r.groupLabel[q]) return 1;
+    }
+  }
+  for (int d : neighbourOffsets) {
+    if (IsStrongStone(r, v + d, a)) return 1;
+  }
+  for (int d : diagonalOffsets) {
+    if (IsStrongStone(r, v + d, a)) return 1;
+  }
+  // Two points away along an empty neighbour, straight or past an empty diagonal.
+  for (const Side& s : sides) {
+    const int q = v + s.step;
+    if (!IsEmptyPoint(r, q)) continue;
+    if (IsStrongStone(r, q + s.step, a)) return 1;
+    for (int side : {-s.across, s.across}) {
+      if (IsEmptyPoint(r, q + side) && IsStrongStone(r, q + side + s.step, a)) return 1;
+    }
+  }
+  return 0;
+}
+
+int NoHighMarkNeighbour(const GameRecord& r, int point) {
+  for (int d : neighbourOffsets) {
+    if (r.chainId[point + d] > selfAtariMark) return 0;
+  }
+  return 1;
+}
+
+int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
+  const int c = Opponent(a);
+  const int k = ChainOf(r, v);
+  const int last = r.moveList[r.moveCount];
+  const int territory = ColourTerritory(c);
+  const int libs = r.chainLiberties[v];
+
+  // The last move and the chains touching it.
+  if (v == last) return 0;
+  for (int d : neighbourOffsets) {
+    if (v == last + d) return 0;
+  }
+
+  bool territoryNeighbour = false;
+  for (int d : neighbourOffsets) {
+    if (r.groupLabel[v + d] == territory) territoryNeighbour = true;
+  }
+  if (r.moveCount > 5 || territoryNeighbour) {
+    for (int d : diagonalOffsets) {
+      if (r.chainLiberties[v + d] == 1 || Holds(r, v + d, c)) return 0;
+    }
+  }
+
+  if (r.moveCount > 5) {
+    for (const Side& s : sides) {
+      const int d1 = v + s.step - s.across;
+      const int d2 = v + s.step + s.across;
+      if (!Holds(r, d1, c) || !Holds(r, d2, c)) continue;
+      if (r.groupLabel[d1 + s.step] == territory && r.groupLabel[d2 + s.step] == territory) return 0;
+      if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, v + 2 * s.step) &&
+          (r.chainLiberties[d1] == 2 || r.chainLiberties[d2] == 2)) {
+        return 0;
+      }
+    }
+    if (r.edgeDistance[v] == 1 && NoHighMarkNeighbour(r, v) == 1) return 0;
+  }
+
+  // Second line, open towards the edge, beside a vital point.
+  for (const EdgeSide& e : SecondLineSides(v)) {
+    if (!e.on || !IsEmptyPoint(r, v + e.outward)) continue;
+    const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
+    if (r.vitalPoints[v + e.outward - across] == 3 || r.vitalPoints[v + e.outward + across] == 3) return 0;
+  }
+
+  if (r.chainSize[k] >= 2) {
+    const int x = r.atariLiberty[k];
+    const bool soleAtari =
+        libs == 1 && r.chainSize[k] == 2 && IsOnBoard(x) && FindSoleAtariNeighbourPoint(r, c, x) != 0;
+    if (!soleAtari) return 0;
+  }
+
+  if (libs == 1 && AtariChainNeedsAttention(r, a, c, v, k)) return 0;
+
+  for (int d : diagonalOffsets) {
+    const int q = v + d;
+    const int chain = ChainOf(r, q);
+    if (chain != 0 && r.chainLiberties[q] == 2 && r.weaknessLevel[chain] > 12) return 0;
+  }
+
+  // Second line with a diagonal towards the centre empty.
+  for (const EdgeSide& e : SecondLineSides(v)) {
+    if (!e.on) continue;
+    const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
+    if (IsEmptyPoint(r, v - e.outward - across) || IsEmptyPoint(r, v - e.outward + across)) return 0;
+  }
+
+  // An opponent stone of a weak group two points away along an empty neighbour.
+  for (const Side& s : sides) {
+    const int q = v + s.step;
+    if (!IsEmptyPoint(r, q)) continue;
+    const int two = q + s.step;
+    if (Holds(r, two, a) && StatusOf(r, two) < 4) return 0;
+    for (int side : {-s.across, s.across}) {
+      if (Holds(r, two + side, a) && StatusOf(r, two + side) < 4 && IsEmptyPoint(r, q + side)) return 0;
+    }
+  }
+
+  // Squeezed between two opponent stones, with an opponent stone pushing into
+  // an open side closed by own stones.
+  for (int pinch : {1, 21}) {
+    if (!Holds(r, v + pinch, a) || !Holds(r, v - pinch, a)) continue;
+    const int across = pinch;
+    const int steps[] = {pinch == 1 ? 21 : 1, pinch == 1 ? -21 : -1};
+    for (int step : steps) {
+      const int q = v + step;
+      const int two = q + step;
+      if (IsEmptyPoint(r, q - across) && IsEmptyPoint(r, q + across) && Holds(r, q, a) && Holds(r, two, c) &&
+          Holds(r, two - across, c) && Holds(r, two + across, c)) {
+        return 0;
+      }
+    }
+  }
+
+  if (Holds(r, v + 21, a) &&
+      ((Holds(r, v + 1, a) && HoldsLabelled(r, v + 22, c)) || (Holds(r, v - 1, a) && HoldsLabelled(r, v + 20, c)))) {
+    return 0;
+  }
+
+  const bool cutOnLeft = Holds(r, v - 21, a) && ((Holds(r, v + 1, a) && HoldsLabelled(r, v - 20, c)) ||
+                                                 (Holds(r, v - 1, a) && HoldsLabelled(r, v - 22, c)));
+  if (!cutOnLeft && NeighboursShareLabel(r, a, v) == 1 && HasNoCapturableNeighbourChain(r, a, v, n) == 1) return 1;
+  return 0;
+}
+
+}  // namespace go
