@@ -1,0 +1,27 @@
+// Key points of weak units: where a weak unit links up with a strong friend or
+// extends along the second line, marked in vitalPoints for the key-point moves.
+#pragma once
+
+#include "game/record.h"
+
+namespace go {
+
+// Key-point marks in vitalPoints.
+constexpr int keyPointBase = 70;           // 70 + colour: 71 black, 75 white
+constexpr int keyPointBoth = 77;           // wanted by both colours
+constexpr int secondLineExtensionMark = 10;
+
+// Marks the key point of every weak unit (label above 2000, digit at most 3)
+// and lowers the unit's label by 500. With flag 1 also stores each chain's
+// status digit in chainStatusDigit and makes the two openness corrections.
+// regionMarks is used for the friend marks and cleared at the end.
+void MarkWeakGroupKeyPoints(GameRecord& r, int flag);
+
+// The point at which the weak stone p links to a friend; 1 when it is already
+// linked through a jump-cut mark; 0 when no rule applies.
+int FindWeakStoneLink(GameRecord& r, int p);
+
+// A point two steps along the second line from p, or 0.
+int FindSecondLineExtension(GameRecord& r, int p);
+
+}  // namespace go
