@@ -21,7 +21,6 @@ int MoverSide(const GameRecord& r, int weakColour) {
 }
 
 bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 bool IsOff(const GameRecord& r, int p) { return r.boardColour[p] == offBoard; }
 
 // A stone of the weak colour whose group is not among the weak ones.

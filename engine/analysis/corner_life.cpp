@@ -12,7 +12,6 @@ namespace go {
 namespace {
 
 bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 bool IsStoneColour(int colour) { return colour == black || colour == white; }
 
 void SettleChainAt(GameRecord& r, int p) {

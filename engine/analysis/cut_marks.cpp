@@ -74,13 +74,12 @@ struct Shape {
   void CutMark(int p) const { r.vitalPoints[p] = r.vitalPoints[p] != 0 ? cutMarkBoth : mark; }
 };
 
-bool IsStoneOn(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 // The point of move n when the stone there stands in a chain with at least
 // minLibs liberties, else 0.
 int MoveStone(const GameRecord& r, int n, int minLibs) {
   const int s = r.moveList[n];
-  if (s <= 0 || !IsStoneOn(r, s) || r.chainLiberties[s] < minLibs) return 0;
+  if (s <= 0 || !IsStone(r, s) || r.chainLiberties[s] < minLibs) return 0;
   return s;
 }
 
@@ -321,20 +320,20 @@ void MarkCutPoints(GameRecord& r, int s) {
 }
 
 void MarkDiagonalPairCuts(GameRecord& r, int s) {
-  if (!IsStoneOn(r, s)) return;
+  if (!IsStone(r, s)) return;
   const Shape k(r, s);
   DiagonalPair(k, Canonical(s));
   DiagonalPair(k, Frame{s, false, -1, 1});
 }
 
 void MarkOnePointJumpCuts(GameRecord& r, int s) {
-  if (!IsStoneOn(r, s)) return;
+  if (!IsStone(r, s)) return;
   const Shape k(r, s);
   if (!OnePointJump(k, Canonical(s))) OnePointJump(k, Frame{s, true, 1, 1});
 }
 
 void MarkKnightsMoveCuts(GameRecord& r, int s) {
-  if (!IsStoneOn(r, s)) return;
+  if (!IsStone(r, s)) return;
   const Shape k(r, s);
   for (const Frame& f : {Canonical(s), Frame{s, false, 1, -1}, Frame{s, true, 1, 1}, Frame{s, true, -1, 1}}) {
     if (KnightsMove(k, f)) break;
@@ -416,7 +415,7 @@ int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int 
   const int c = LibertiesAfterMove(r, own, q2);
   const int d = LibertiesAfterMove(r, own, q1);
   if (c <= 2 && d <= 2) return 0;
-  auto libs = [&](int p) { return IsStoneOn(r, p) ? r.chainLiberties[p] : 0; };
+  auto libs = [&](int p) { return IsStone(r, p) ? r.chainLiberties[p] : 0; };
   if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return 1;
   if (c > 2 && libs(p2) == 3 &&
       WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q2}}, 0,

@@ -22,8 +22,6 @@ constexpr int deadLabel = -10;
 constexpr int deadRaceLabel = -12;
 constexpr int regionMark = 10;
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
-bool IsEmptyPoint(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 int ClosureOf(int colour) { return colour == black ? bordersWhite : bordersBlack; }       // who surrounds it
 int TerritoryOf(int colour) { return colour == black ? whiteTerritory : blackTerritory; }  // of the surrounder
 bool InGrid(int p) { return p > 0 && p < gridSize; }
@@ -49,7 +47,7 @@ bool JoinedToGroup(const GameRecord& r, int chain, int h, int label) {
     if (joined(h + d)) return true;
   }
   for (int d : orthogonal) {
-    if (IsEmptyPoint(r, h + d) && joined(h + 2 * d)) return true;
+    if (IsEmpty(r, h + d) && joined(h + 2 * d)) return true;
   }
   return false;
 }
@@ -113,7 +111,7 @@ void ReviveRacingGroups(GameRecord& r) {
       r.groupLabel[t] = -r.groupLabel[t];
       // Only empty points carry territory; a stone's own group label is never overwritten.
       for (int d : orthogonal) {
-        if (IsEmptyPoint(r, t + d) && r.groupLabel[t + d] > regionUnderEvaluation) {
+        if (IsEmpty(r, t + d) && r.groupLabel[t + d] > regionUnderEvaluation) {
           r.groupLabel[t + d] = cancelledTerritory;
         }
       }
@@ -128,7 +126,7 @@ void MarkPointsBesideDeadStones(GameRecord& r) {
     if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] >= deadLabel) continue;
     const int code = DeadStoneTerritoryTest(r, s) != 0 ? ClosureOf(r.boardColour[s]) : neutralRegion;
     for (int d : orthogonal) {
-      if (IsEmptyPoint(r, s + d)) r.groupLabel[s + d] = code;
+      if (IsEmpty(r, s + d)) r.groupLabel[s + d] = code;
     }
   }
 }
@@ -146,7 +144,7 @@ void TryExtension(GameRecord& r, int p, int breaker, int closure, int territory)
 }
 
 bool MayStartExtension(const GameRecord& r, int p) {
-  if (!IsEmptyPoint(r, p) || r.groupLabel[p] == cancelledTerritory) return false;
+  if (!IsEmpty(r, p) || r.groupLabel[p] == cancelledTerritory) return false;
   for (int d : orthogonal) {
     if (r.groupLabel[p + d] < 0 || r.vitalPoints[p + d] == extensionBlockMark) return false;
   }
@@ -184,7 +182,7 @@ void DeadStonesGiveTerritory(GameRecord& r) {
       if (r.groupLabel[s + d] == c) r.groupLabel[s + d] = t;
     }
     for (const Corner& k : corners) {
-      if (IsEmptyPoint(r, s + k.side1) && IsEmptyPoint(r, s + k.side2) && r.groupLabel[s + k.diagonal] == c) {
+      if (IsEmpty(r, s + k.side1) && IsEmpty(r, s + k.side2) && r.groupLabel[s + k.diagonal] == c) {
         r.groupLabel[s + k.diagonal] = t;
       }
     }
@@ -292,10 +290,10 @@ int CanMarkDeadRegion(GameRecord& r, int p) {
   // and one more step out when the point past it is empty.
   for (int d : orthogonal) {
     const int n = p + d;
-    if (!IsEmptyPoint(r, n)) continue;
+    if (!IsEmpty(r, n)) continue;
     const int side = (d == 21 || d == -21) ? 1 : 21;
     if (livingEnemy(n + d, 0) || livingEnemy(n + d - side, 0) || livingEnemy(n + d + side, 0)) return 0;
-    if (IsEmptyPoint(r, n + d) && livingEnemy(n + 2 * d, 0)) return 0;
+    if (IsEmpty(r, n + d) && livingEnemy(n + 2 * d, 0)) return 0;
   }
   for (int d : orthogonal) {
     const int q = p + d;
@@ -321,7 +319,7 @@ int DeadStoneTerritoryTest(const GameRecord& r, int s) {
   constexpr std::array<Touch, 4> touches{{{21, {20, 22, 42}}, {-21, {-22, -20, -42}}, {1, {-20, 22, 2}},
                                           {-1, {-22, 20, -2}}}};
   for (const Touch& t : touches) {
-    if (!IsEmptyPoint(r, s + t.n)) continue;
+    if (!IsEmpty(r, s + t.n)) continue;
     for (int q : t.points) {
       if (r.boardColour[s + q] == r.boardColour[s] && r.groupLabel[s + q] > 0) return 0;
     }
@@ -347,7 +345,7 @@ int IsTerritoryRegion(GameRecord& r, int p) {
   }
   for (int d : orthogonal) {
     const int q = p + d;
-    if (r.regionMarks[q] == 0 && IsEmptyPoint(r, q) && r.groupLabel[q] != r.floodParam &&
+    if (r.regionMarks[q] == 0 && IsEmpty(r, q) && r.groupLabel[q] != r.floodParam &&
         IsTerritoryRegion(r, q) == 0) {
       return 0;
     }

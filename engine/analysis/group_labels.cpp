@@ -11,7 +11,6 @@ namespace go {
 
 namespace {
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 // Calls visit(s) for every move-list entry, newest first, that holds a stone.
 // Every operation here sets a stone to a value that no longer matches what it

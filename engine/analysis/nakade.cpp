@@ -13,7 +13,6 @@ namespace go {
 
 namespace {
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 // Codes below this on an empty point beside a joined group are cleared;
 // the shared liberties above it stay.

@@ -10,7 +10,6 @@
 namespace go {
 namespace {
 
-bool IsEmptyPoint(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 bool IsOccupied(const GameRecord& r, int p) { return r.boardColour[p] != empty; }
 bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
 
@@ -68,7 +67,7 @@ int RegionLargerThanSix(GameRecord& r, int p) {
     if (!Holds(r, p + d, a)) continue;
     const int alongX = d > 0 ? 21 : -21;
     const int alongY = d - alongX;
-    if (IsEmptyPoint(r, p + alongX) || IsEmptyPoint(r, p + alongY)) return 0;
+    if (IsEmpty(r, p + alongX) || IsEmpty(r, p + alongY)) return 0;
   }
   r.floodCount = -1;
   r.floodParam = a == black ? bordersWhite : bordersBlack;
@@ -83,7 +82,7 @@ void FloodRegionCapped(GameRecord& r, int q) {
   if (r.floodCount > openSpaceCount) return;
   for (int e : neighbourOffsets) {
     const int n = q + e;
-    if (r.chainVisitMarks[n] != 0 || !IsEmptyPoint(r, n)) continue;
+    if (r.chainVisitMarks[n] != 0 || !IsEmpty(r, n)) continue;
     if (r.groupLabel[n] != r.floodParam) {
       FloodRegionCapped(r, n);
       continue;
@@ -133,7 +132,7 @@ void MarkStoneShapeVitalPoints(GameRecord& r, int p) {
   const auto isOff = [&](int q) { return r.boardColour[q] == offBoard; };
   const auto isOwn = [&](int q) { return Holds(r, q, own); };
   const auto isOther = [&](int q) { return Holds(r, q, other); };
-  const auto isFree = [&](int q) { return IsEmptyPoint(r, q); };
+  const auto isFree = [&](int q) { return IsEmpty(r, q); };
 
   // The 3-2 points of the corners on each side's wall.
   const int anchorA = r.cornerAnchorA;

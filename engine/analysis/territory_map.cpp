@@ -16,7 +16,6 @@ namespace {
 constexpr int firstMapPoint = 22;
 constexpr int lastMapPoint = 418;
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 // What the region flood of a stone of one colour needs to know.
 struct FloodSide {

@@ -15,7 +15,6 @@ namespace go {
 
 namespace {
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 template <class Visit>
 void WalkStones(const GameRecord& r, Visit visit) {

@@ -19,7 +19,6 @@ constexpr int secondLineHigh = 13;
 int OwnTerritory(int colour) { return colour == black ? blackTerritory : whiteTerritory; }
 int OwnSide(int colour) { return colour == black ? bordersBlack : bordersWhite; }
 
-bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
 
 // The edge entry rule is written once toward high x; each view turns its
 // offsets (a, b) toward one edge. Views in the order they are tried: high x,

@@ -12,7 +12,6 @@ namespace {
 constexpr int visitedStone = 1;    // chainVisitMarks on a stone a flood has visited
 constexpr int countedLiberty = 5;  // chainVisitMarks on a liberty CountChainLiberties has counted
 
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 
 // The first liberty of the floodColour chain through s in depth-first order,
 // into foundLiberties[0]. Answers true once it is found.

@@ -21,7 +21,6 @@ struct Side {
 constexpr std::array<Side, 4> sides{{{21, 1}, {-21, 1}, {1, 21}, {-1, 21}}};
 
 bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-bool IsEmptyPoint(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 
 // An opponent stone that is no easy prey: well labelled or of a settled group.
 bool IsStrongStone(const GameRecord& r, int p, int a) {
@@ -56,7 +55,7 @@ bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
   if (r.moveCount >= 2 && ChainOf(r, r.moveList[r.moveCount - 1]) == k) return true;
   for (const Side& s : sides) {
     const int far = v + 3 * s.step;
-    if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, v + 2 * s.step) && Holds(r, far, a) &&
+    if (IsEmpty(r, v + s.step) && IsEmpty(r, v + 2 * s.step) && Holds(r, far, a) &&
         r.chainLiberties[far] == 1) {
       return true;
     }
@@ -65,7 +64,7 @@ bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
   if (c != toMove) {
     for (const Side& s : sides) {
       const int q = v + s.step;
-      if (!IsEmptyPoint(r, q) || !Holds(r, q - s.across, c) || !Holds(r, q + s.across, c)) continue;
+      if (!IsEmpty(r, q) || !Holds(r, q - s.across, c) || !Holds(r, q + s.across, c)) continue;
       const int two = v + 2 * s.step;
       const int sum = r.boardColour[two] + r.boardColour[two - s.across] + r.boardColour[two + s.across];
       if (sum == 0 || sum == c) return true;
@@ -74,8 +73,8 @@ bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
   for (const Side& s : sides) {
     if (s.step == 21 && r.moveCount < 6) continue;
     const int two = v + 2 * s.step;
-    if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, two) && IsEmptyPoint(r, two - s.across) &&
-        IsEmptyPoint(r, two + s.across)) {
+    if (IsEmpty(r, v + s.step) && IsEmpty(r, two) && IsEmpty(r, two - s.across) &&
+        IsEmpty(r, two + s.across)) {
       return true;
     }
   }
@@ -115,10 +114,10 @@ int StoneNeedsNoHelp(const GameRecord& r, int v) {
   // Two points away along an empty neighbour, straight or past an empty diagonal.
   for (const Side& s : sides) {
     const int q = v + s.step;
-    if (!IsEmptyPoint(r, q)) continue;
+    if (!IsEmpty(r, q)) continue;
     if (IsStrongStone(r, q + s.step, a)) return 1;
     for (int side : {-s.across, s.across}) {
-      if (IsEmptyPoint(r, q + side) && IsStrongStone(r, q + side + s.step, a)) return 1;
+      if (IsEmpty(r, q + side) && IsStrongStone(r, q + side + s.step, a)) return 1;
     }
   }
   return 0;
@@ -160,7 +159,7 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
       const int d2 = v + s.step + s.across;
       if (!Holds(r, d1, c) || !Holds(r, d2, c)) continue;
       if (r.groupLabel[d1 + s.step] == territory && r.groupLabel[d2 + s.step] == territory) return 0;
-      if (IsEmptyPoint(r, v + s.step) && IsEmptyPoint(r, v + 2 * s.step) &&
+      if (IsEmpty(r, v + s.step) && IsEmpty(r, v + 2 * s.step) &&
           (r.chainLiberties[d1] == 2 || r.chainLiberties[d2] == 2)) {
         return 0;
       }
@@ -170,7 +169,7 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
 
   // Second line, open towards the edge, beside a vital point.
   for (const EdgeSide& e : SecondLineSides(v)) {
-    if (!e.on || !IsEmptyPoint(r, v + e.outward)) continue;
+    if (!e.on || !IsEmpty(r, v + e.outward)) continue;
     const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
     if (r.vitalPoints[v + e.outward - across] == 3 || r.vitalPoints[v + e.outward + across] == 3) return 0;
   }
@@ -194,17 +193,17 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
   for (const EdgeSide& e : SecondLineSides(v)) {
     if (!e.on) continue;
     const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
-    if (IsEmptyPoint(r, v - e.outward - across) || IsEmptyPoint(r, v - e.outward + across)) return 0;
+    if (IsEmpty(r, v - e.outward - across) || IsEmpty(r, v - e.outward + across)) return 0;
   }
 
   // An opponent stone of a weak group two points away along an empty neighbour.
   for (const Side& s : sides) {
     const int q = v + s.step;
-    if (!IsEmptyPoint(r, q)) continue;
+    if (!IsEmpty(r, q)) continue;
     const int two = q + s.step;
     if (Holds(r, two, a) && StatusOf(r, two) < 4) return 0;
     for (int side : {-s.across, s.across}) {
-      if (Holds(r, two + side, a) && StatusOf(r, two + side) < 4 && IsEmptyPoint(r, q + side)) return 0;
+      if (Holds(r, two + side, a) && StatusOf(r, two + side) < 4 && IsEmpty(r, q + side)) return 0;
     }
   }
 
@@ -217,7 +216,7 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
     for (int step : steps) {
       const int q = v + step;
       const int two = q + step;
-      if (IsEmptyPoint(r, q - across) && IsEmptyPoint(r, q + across) && Holds(r, q, a) && Holds(r, two, c) &&
+      if (IsEmpty(r, q - across) && IsEmpty(r, q + across) && Holds(r, q, a) && Holds(r, two, c) &&
           Holds(r, two - across, c) && Holds(r, two + across, c)) {
         return 0;
       }

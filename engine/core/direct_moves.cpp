@@ -18,7 +18,6 @@ bool IsUnmarkedEmpty(const GameRecord& r, int p) {
   return r.boardColour[p] == empty && r.chainId[p] == 0;
 }
 
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 
 bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liberties) {
   return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;

@@ -16,7 +16,6 @@ namespace go {
 
 namespace {
 
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 
 bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liberties) {
   return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;

@@ -28,7 +28,6 @@ constexpr std::array<Frame, 4> diagonalMoveFrames{{
     {-1, 21, false},
 }};
 
-bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
 bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0; }
 
 // The diagonal point beside stone t in one frame: an attacker stone at (1, 0)
