@@ -2,6 +2,7 @@
 // stone that would be played, the liberty finders, near-chain floods, labels.
 #include "engine/core/board_primitives.h"
 
+#include "engine/core/chain_walks.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"
 
@@ -195,13 +196,10 @@ int IsChainNearChain(GameRecord& r, int chain, int p) {
 }
 
 void AccumulateNearChains(GameRecord& r) {
-  int expected = 1;
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int p = r.moveList[i];
-    if (ChainOf(r, p) != expected || expected > r.chainCount) continue;
-    expected += 1;
-    if (r.boardColour[p] == r.floodOtherColour && ChainNearChain(r, p)) r.chainBonus[ChainOf(r, p)] += r.floodParam;
-  }
+  WalkChains(r, [&](int chain, int p) {
+    if (r.boardColour[p] == r.floodOtherColour && ChainNearChain(r, p)) r.chainBonus[chain] += r.floodParam;
+    return false;
+  });
   for (int p = 0; p < r.mapCopyBytes; ++p) r.chainVisitMarks[p] = 0;
 }
 
