@@ -93,10 +93,9 @@ TEST_F(BoardView, StonesShowTheirOwnColourInsideTheDiscAndTheBoardAroundIt) {
 
 TEST(BoardViewPictures, TheGameOwnStoneSheetShowsTheBoardOutsideAndTheImageInside) {
   const QString data = testing::DataFolder();
-  if (!QFile::exists(data + QStringLiteral("/bmp/GoStone9.bmp")) ||
-      !QFile::exists(data + QStringLiteral("/bmp/GoBan9.bmp"))) {
-    GTEST_SKIP() << "the game's pictures are not in data/ yet";
-  }
+  ASSERT_TRUE(QFile::exists(data + QStringLiteral("/bmp/GoStone9.bmp")) &&
+              QFile::exists(data + QStringLiteral("/bmp/GoBan9.bmp")))
+      << "the game's pictures are missing from data/";
   testing::WorkingFolder folder(data);
   testing::PlatformRecorder recorder;
   MainWindowProbe form;

@@ -392,9 +392,7 @@ TEST_F(MainWindow, FontsAndColoursAreTheWindowsOwn) {
 
 TEST(MainWindowPictures, TheGameOwnPicturesAreLoadedAtStart) {
   const QString data = testing::DataFolder();
-  if (!QFile::exists(data + QStringLiteral("/bmp/fav1.bmp"))) {
-    GTEST_SKIP() << "the game's pictures are not in data/ yet";
-  }
+  ASSERT_TRUE(QFile::exists(data + QStringLiteral("/bmp/fav1.bmp"))) << "the game's pictures are missing from data/";
   testing::WorkingFolder folder(data);
   testing::PlatformRecorder recorder;
   MainWindowProbe form;
