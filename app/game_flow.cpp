@@ -4,7 +4,7 @@
 
 #include "app/form1.h"
 #include "app/platform.h"
-#include "engine/core/think_move.h"
+#include "engine/search/think_move.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "game/consistency_check.h"

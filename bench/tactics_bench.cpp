@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/chain_tactics.h"
 #include "engine/core/ladder.h"
 #include "game/codes.h"

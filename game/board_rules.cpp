@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/codes.h"
 
 namespace go {

@@ -31,6 +31,10 @@ constexpr int regionUnderEvaluation = 3900;
 constexpr int whiteTerritory = 4000;
 constexpr int blackTerritory = 5000;
 
+// The status digit of a group label: its last decimal digit, 0 to 8 on a
+// stone of a group that is not given up (above 5 the group lives).
+constexpr int statusDigit(int label) { return label % 10; }
+
 // Eye marks on empty points in vitalPoints, one per colour of the stones that make the eye.
 constexpr int blackEyeMark = 22;
 constexpr int whiteEyeMark = 24;

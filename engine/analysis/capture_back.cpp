@@ -4,7 +4,7 @@
 
 #include "engine/analysis/corner_life.h"
 #include "engine/analysis/group_labels.h"
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 

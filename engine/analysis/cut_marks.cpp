@@ -2,7 +2,7 @@
 // diagonal pair, one-point jump and knight's move, and the atari-mouth pass.
 #include "engine/analysis/cut_marks.h"
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/reading_board.h"

@@ -6,8 +6,8 @@
 
 #include "engine/analysis/nakade.h"
 #include "engine/analysis/region_flood.h"
-#include "engine/core/board_primitives.h"
-#include "engine/core/chain_walks.h"
+#include "game/board_primitives.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 
 namespace go {

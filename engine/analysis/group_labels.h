@@ -6,10 +6,6 @@
 
 namespace go {
 
-// The status digit of a group label: its last decimal digit, 0 to 8 on a
-// stone of a group that is not given up (above 5 the group lives).
-constexpr int statusDigit(int label) { return label % 10; }
-
 // Adds delta to the status digit of every listed stone labelled label. A group
 // whose digit is already above 7 is left alone; a raise stops at 8 and a fall
 // at 0. A negative label has no status digit and is left alone.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/rulebooks/shape_services.h"
 #include "game/codes.h"
 #include "game/geometry.h"

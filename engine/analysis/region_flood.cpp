@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "engine/core/board_primitives.h"
-#include "engine/core/chain_walks.h"
+#include "game/board_primitives.h"
+#include "game/chain_walks.h"
 
 namespace go {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/analysis/group_labels.h"
-#include "engine/core/chain_walks.h"
+#include "game/chain_walks.h"
 
 namespace go {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/analysis/weak_group_key_points.h"
 
 #include "engine/analysis/cut_marks.h"
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
 
 namespace go {

@@ -6,12 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/analysis/group_labels.h"
-#include "engine/core/board_primitives.h"
-#include "engine/core/chain_walks.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
+#include "game/board_primitives.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"
 

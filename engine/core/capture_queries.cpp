@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
 #include "game/codes.h"

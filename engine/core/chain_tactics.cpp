@@ -2,8 +2,8 @@
 // tactical chain tables, with the snapback trial captures and the ladder check.
 #include "engine/core/chain_tactics.h"
 
-#include "engine/core/board_primitives.h"
-#include "engine/core/chain_walks.h"
+#include "game/board_primitives.h"
+#include "game/chain_walks.h"
 #include "engine/core/direct_moves.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"

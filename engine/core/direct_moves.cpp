@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/candidate_list.h"
-#include "engine/core/chain_walks.h"
+#include "game/chain_walks.h"
 #include "engine/core/reading_board.h"
 #include "game/codes.h"
 

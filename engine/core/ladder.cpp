@@ -3,7 +3,7 @@
 
 #include "engine/core/ladder.h"
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/reading_board.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 

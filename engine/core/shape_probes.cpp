@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
-#include "engine/core/chain_walks.h"
+#include "game/chain_walks.h"
 #include "engine/core/reading_board.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"

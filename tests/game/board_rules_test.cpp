@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 #include "support/board_diagram.h"

@@ -11,7 +11,7 @@
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/symmetry_check.h"
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/direct_moves.h"
 
 namespace go::test {

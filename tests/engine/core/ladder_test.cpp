@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/reading_board.h"
 #include "game/codes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/chain_tactics.h"

@@ -1,11 +1,11 @@
 // Chain safety and leave-alone tests: whether a chain is worth tactical
 // attention at a search node, and whether it needs no move now.
-#include "engine/core/chain_safety.h"
+#include "engine/search/chain_safety.h"
 
 #include <array>
 
 #include "engine/analysis/corner_life.h"
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 
 namespace go {
 namespace {

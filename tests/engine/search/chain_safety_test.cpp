@@ -1,6 +1,6 @@
 // Tests of the chain safety and leave-alone tests: which chains the search
 // node looks at, and which it may leave alone for now.
-#include "engine/core/chain_safety.h"
+#include "engine/search/chain_safety.h"
 
 #include <gtest/gtest.h>
 

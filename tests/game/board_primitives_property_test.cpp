@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"

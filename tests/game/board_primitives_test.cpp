@@ -1,6 +1,6 @@
 // Tests of the board primitives on small positions: liberties of a stone that
 // would be played, the liberty finders, near-chain floods, labels, neighbours.
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 
 #include <gtest/gtest.h>
 

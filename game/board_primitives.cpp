@@ -1,8 +1,8 @@
 // The small board queries every engine routine is built on: liberties of a
 // stone that would be played, the liberty finders, near-chain floods, labels.
-#include "engine/core/board_primitives.h"
+#include "game/board_primitives.h"
 
-#include "engine/core/chain_walks.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"
 

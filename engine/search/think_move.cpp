@@ -1,6 +1,6 @@
 // The think entry of the computer player; for now it finds nothing, so every
 // turn of the computer is answered by the fallback move.
-#include "engine/core/think_move.h"
+#include "engine/search/think_move.h"
 
 namespace go {
 
