@@ -17,6 +17,21 @@ constexpr std::array<int, 4> neighbourOffsets{21, -21, 1, -1};
 // Every scan of the four diagonal points takes them in this order.
 constexpr std::array<int, 4> diagonalOffsets{-22, -20, 20, 22};
 
+// One orientation of a shape around the point s, so that a rule written once
+// is tried over its mirror and turned copies: a canonical offset (dx, dy), as
+// in s + 21·dx + dy, has its axes exchanged first when swap is set, then dx
+// multiplied by mx and dy by my.
+struct PointFrame {
+  int s;
+  bool swap;
+  int mx;
+  int my;
+
+  constexpr int At(int dx, int dy) const {
+    return swap ? s + 21 * dy * mx + dx * my : s + 21 * dx * mx + dy * my;
+  }
+};
+
 // The point at column x and row y of the grid (both 6..14 on the board).
 constexpr int PointAt(int x, int y) { return x * 21 + y; }
 

@@ -10,24 +10,9 @@
 namespace go {
 namespace {
 
-// One orientation of a shape around the stone s: an offset (dx, dy), written
-// as in 21·dx + dy for the canonical form, has its axes exchanged first when
-// swap is set, then dx multiplied by mx and dy by my.
-struct Frame {
-  int s;
-  bool swap;
-  int mx;
-  int my;
-
-  int At(int dx, int dy) const {
-    if (swap) {
-      const int t = dx;
-      dx = dy;
-      dy = t;
-    }
-    return s + 21 * dx * mx + dy * my;
-  }
-
+// One orientation of a shape around the stone s, with the edge tests the cut
+// rules make through it.
+struct Frame : PointFrame {
   // The edge distance across the canonical y direction.
   int EdgeY(const GameRecord& r) const { return swap ? r.edgeDistanceX[s] : r.edgeDistanceY[s]; }
 

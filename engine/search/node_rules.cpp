@@ -2,17 +2,230 @@
 // atari, ko threats, the colour-mark clean-up, cuts and squeezes.
 #include "engine/search/node_rules.h"
 
+#include "engine/analysis/cut_marks.h"
+#include "engine/core/candidate_list.h"
+#include "engine/core/direct_moves.h"
+#include "game/board_primitives.h"
+
 namespace go {
+namespace {
 
-// The rules come next; until then they propose nothing and clear nothing.
-void ProposeDiagonalAtariAnswer(GameRecord&, int, int) {}
+// Reason codes of the node's rules, as the trace log records them.
+constexpr int cutBetweenTwoLibertyChains = 6;
+constexpr int squeezeThreeLibertyChain = 7;
+constexpr int diagonalAtariAnswer = 20;
+constexpr int koThreat = 21;
 
-void ProposeKoThreats(GameRecord& r, int, int) { r.koBesideLastMove = 0; }
+// The colour marks in vitalPoints: the point where a stone of that colour can be cut.
+constexpr int blackColourMark = 1;
+constexpr int whiteColourMark = 2;
 
-void ClearColourMarks(GameRecord&) {}
+// A ko point whose vitalPoints mark lies in this range calls for ko threats.
+constexpr int firstKoThreatMark = 70;
+constexpr int lastKoThreatMark = 79;
 
-void ProposeTwoLibertyCuts(GameRecord&, int, int) {}
+// Calls visit(v) for every move-list entry, newest first, where a stone stands.
+template <class Visit>
+void ForEachListedStone(const GameRecord& r, Visit visit) {
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int v = r.moveList[i];
+    if (IsStone(r, v)) visit(v);
+  }
+}
 
-void ProposeThreeLibertySqueezes(GameRecord&, int, int) {}
+// The diagonal (1, 1) of the stone in atari f.s can be tried: unmarked, and
+// the opposite diagonal not a stone of b in atari.
+bool DiagonalOpen(const NodeView& n, const RuleFrame& f) {
+  return n.Unmarked(f.At(1, 1)) && !n.Short(f.At(-1, -1), n.b, 2);
+}
+
+// The shape of one variant: the neighbour (1, 0) empty, the neighbour (0, -1)
+// a chain in atari, a stone of a on (1, -1) and no stone of b in atari on (-1, 1).
+bool DiagonalVariantFits(const NodeView& n, const RuleFrame& f) {
+  return n.Empty(f.At(1, 0)) && n.Libs(f.At(0, -1)) == 1 && n.Holds(f.At(1, -1), n.a) &&
+         !n.Short(f.At(-1, 1), n.b, 2);
+}
+
+// The partner of the two-liberty stone f.s across the gap (1, 0): with
+// diagonals, a diagonal stone (1, -1) or (1, 1) of its colour with two
+// liberties beside an opponent stone on (0, ∓1) that is not simply taken;
+// else the stone (2, 0) of its colour with two liberties, unless a flank
+// across the gap holds one black and one white stone, one of them in atari,
+// around an empty point. 0 when there is none.
+int GapPartner(const NodeView& n, const RuleFrame& f, bool diagonals) {
+  const int own = n.r.boardColour[f.s];
+  const int opp = Opponent(own);
+  if (diagonals) {
+    for (int side : {-1, 1}) {
+      const int y = f.At(1, side);
+      const int beside = f.At(0, side);
+      if (n.Libs(y) != 2 || !n.Holds(y, own) || !n.Holds(beside, opp)) continue;
+      if (n.Libs(beside) <= 1 && n.r.koShapeFlag[n.Chain(beside)] == 0) continue;
+      return y;
+    }
+  }
+  const int y = f.At(2, 0);
+  if (n.Libs(y) != 2 || !n.Holds(y, own)) return 0;
+  for (int side : {-1, 1}) {
+    const int p = f.At(0, side);
+    const int q = f.At(2, side);
+    const bool blackAndWhite = (n.Holds(p, black) && n.Holds(q, white)) || (n.Holds(p, white) && n.Holds(q, black));
+    if (n.Empty(f.At(1, side)) && blackAndWhite && (n.Libs(p) == 1 || n.Libs(q) == 1)) return 0;
+  }
+  return y;
+}
+
+// The pair (0, 1), (0, -1) beside the three-liberty stone f.s: squeeze it
+// where a stone of the other colour with more than one liberty stands between
+// two two-liberty stones of its colour on one side.
+void SqueezePair(const NodeView& n, const RuleFrame& f) {
+  GameRecord& r = n.r;
+  const int own = r.boardColour[f.s];
+  const int p = f.At(0, 1);
+  const int q = f.At(0, -1);
+  if (!n.Unmarked(p) || !n.Unmarked(q)) return;
+  auto twoLiberties = [&](int x) { return n.Holds(x, own) && n.Libs(x) == 2; };
+  auto squeezed = [&](int dx) {
+    const int between = f.At(dx, 0);
+    return n.Holds(between, Opponent(own)) && n.Libs(between) > 1 && twoLiberties(f.At(dx, -1)) &&
+           twoLiberties(f.At(dx, 1));
+  };
+  if (!squeezed(1) && !squeezed(-1)) return;
+  if (own != n.a && (LibertiesAfterMove(r, n.a, p) <= 1 || LibertiesAfterMove(r, n.a, q) <= 1)) return;
+  const int chain = n.Chain(f.s);
+  SetChainLabel(r, chain, -2);
+  const int score = r.chainSize[chain] + 2;
+  AddCandidate(r, p, score, squeezeThreeLibertyChain);
+  AddCandidate(r, q, score, squeezeThreeLibertyChain);
+}
+
+}  // namespace
+
+void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b) {
+  const NodeView n{r, a, b};
+  // The diagonals v-22, v-20, v+20, v+22 in turn, each with its column
+  // variant (no swap) and row variant (swap): the column variant first for
+  // the two on the left, the row variant first for the two on the right.
+  static constexpr struct {
+    bool swap;
+    int mx;
+    int my;
+  } copies[8] = {{false, -1, -1}, {true, -1, -1}, {false, -1, 1}, {true, -1, 1},
+                 {true, 1, -1},   {false, 1, -1}, {true, 1, 1},   {false, 1, 1}};
+  ForEachListedStone(r, [&](int v) {
+    if (!n.Holds(v, b) || n.Libs(v) != 1 || r.chainSize[n.Chain(v)] != 1) return;
+    for (const auto& c : copies) {
+      const RuleFrame f{v, c.swap, c.mx, c.my};
+      if (!DiagonalOpen(n, f) || !DiagonalVariantFits(n, f)) continue;
+      // The first variant that fits decides for v.
+      const int s = f.At(0, -1);
+      if (n.Holds(s, a) && LibertiesAfterMove(r, a, f.At(1, 0)) == 1) {
+        AddCandidate(r, f.At(1, 1), r.chainSize[n.Chain(s)] + 5, diagonalAtariAnswer);
+      }
+      return;
+    }
+  });
+}
+
+void ProposeKoThreats(GameRecord& r, int a, int b) {
+  const NodeView n{r, a, b};
+  const int last = n.LastMove();
+  int ko = 0;
+  if (last != 0) {
+    for (int d : neighbourOffsets) {
+      if (r.chainId[last + d] == koMark) {
+        ko = last + d;
+        break;
+      }
+    }
+  }
+  r.koBesideLastMove = ko;
+  if (ko == 0) return;
+  for (int c = 0; c <= r.chainCount && c < chainTableSize; ++c) r.besideKo[c] = 0;
+  for (int d : neighbourOffsets) {
+    if (n.Libs(ko + d) > 1) r.besideKo[n.Chain(ko + d)] = 1;
+  }
+  if (r.vitalPoints[ko] < firstKoThreatMark || r.vitalPoints[ko] > lastKoThreatMark) return;
+  const int rescue = DeadChainRescueThreat(r, b);
+  if (rescue > 0) AddCandidate(r, rescue, 5, koThreat);
+  const int attack = AttackBestTwoLibertyChain(r, a);
+  if (attack > 0) AddCandidate(r, attack, 5, koThreat);
+}
+
+void ClearColourMarks(GameRecord& r) {
+  ForEachListedStone(r, [&](int v) {
+    const int own = r.boardColour[v];
+    const int label = r.groupLabel[v];
+    if (label <= 0) return;
+    auto weakOwn = [&](int p) { return r.boardColour[p] == own && r.groupLabel[p] < 0; };
+    if (weakOwn(v - 22) || (weakOwn(v - 20) && weakOwn(v + 20)) || weakOwn(v + 22)) return;
+    const int opp = Opponent(own);
+    const int mark = own == black ? blackColourMark : whiteColourMark;
+    auto weakOpp = [&](int p, int fewerThan) {
+      return r.boardColour[p] == opp && r.chainLiberties[p] < fewerThan && r.groupLabel[p] < 0;
+    };
+    // Beside a weak opponent neighbour: the cells across its line, where the
+    // diagonal between the cell and the neighbour is a stone of v's group.
+    for (int d : neighbourOffsets) {
+      const int q = v + d;
+      if (!weakOpp(q, 4)) continue;
+      const int across = d == 21 || d == -21 ? 1 : 21;
+      for (int e : {across, -across}) {
+        const bool ownGroup = r.boardColour[q + e] == own && r.groupLabel[q + e] == label;
+        if (r.vitalPoints[v + e] == mark && ownGroup) r.vitalPoints[v + e] = 0;
+      }
+    }
+    // Beside a weak opponent diagonal: the two neighbours of v that touch it.
+    for (int g : diagonalOffsets) {
+      if (!weakOpp(v + g, 3)) continue;
+      const int dx = g > 0 ? 21 : -21;
+      for (int cell : {v + dx, v + g - dx}) {
+        if (r.vitalPoints[cell] == cutMarkJumpEnds || r.vitalPoints[cell] == mark) r.vitalPoints[cell] = 0;
+      }
+    }
+  });
+}
+
+void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
+  const NodeView n{r, a, b};
+  // The gaps U+21, U-21, U+1, U-1 in turn; only the column gaps have diagonal partners.
+  static constexpr struct {
+    bool swap;
+    int mx;
+    int my;
+    bool diagonals;
+  } gaps[4] = {{false, 1, 1, true}, {false, -1, 1, true}, {true, 1, 1, false}, {true, 1, -1, false}};
+  ForEachListedStone(r, [&](int u) {
+    if (n.Libs(u) != 2 || n.Label(u) <= 0) return;
+    const int own = r.boardColour[u];
+    const int chain = n.Chain(u);
+    for (const auto& gap : gaps) {
+      const RuleFrame f{u, gap.swap, gap.mx, gap.my};
+      int x = f.At(1, 0);
+      if (!n.Unmarked(x)) continue;
+      const int y = GapPartner(n, f, gap.diagonals);
+      if (y == 0 || n.Chain(y) == chain) continue;
+      if (own != a && LibertiesAfterMove(r, Opponent(own), x) <= 1) continue;
+      // The label keeps the chain's other stones from proposing again.
+      SetChainLabel(r, chain, -2);
+      if (own == b) {
+        const int capture = CaptureAtariNeighbourOf(r, chain, n.Chain(y));
+        if (capture > 0) x = capture;
+      }
+      AddCandidate(r, x, r.chainSize[chain] + r.chainBonus[chain] + 2, cutBetweenTwoLibertyChains);
+      return;
+    }
+  });
+}
+
+void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b) {
+  const NodeView n{r, a, b};
+  // The pair v+1, v-1 first, then (axes exchanged) the pair v+21, v-21.
+  ForEachListedStone(r, [&](int v) {
+    if (n.Libs(v) != 3) return;
+    SqueezePair(n, RuleFrame{v, false, 1, 1});
+    SqueezePair(n, RuleFrame{v, true, 1, 1});
+  });
+}
 
 }  // namespace go

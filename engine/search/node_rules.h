@@ -21,4 +21,51 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b);
 // Rule 7: the squeeze of a three-liberty chain.
 void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b);
 
+// The frame and the view through which the node's rules (these and the
+// root's answers) read the board.
+
+// One copy of a rule's shape around the point s, with the edge-line test the
+// line rules make through it.
+struct RuleFrame : PointFrame {
+  // True when s stands on line 1 (the edge) or 2 counted from the edge that
+  // the canonical low y faces.
+  bool OnLine(const GameRecord& r, int line) const {
+    const int coordinate = swap ? r.pointX[s] : r.pointY[s];
+    const bool highEdge = (swap ? mx : my) < 0;
+    return coordinate == (highEdge ? r.lineCoord[10 - line] : r.lineCoord[line - 1]);
+  }
+};
+
+// The four edges in the order the line rules try them: column 6, column 14,
+// row 6, row 14.
+constexpr int edgeCount = 4;
+
+// The frame of edge e (0..3) around s: the canonical low y faces the edge, so
+// (0, -1) is out and (0, 1) in, and the canonical x runs along the line in
+// direction dir (-1 or 1).
+constexpr RuleFrame EdgeFrame(int s, int e, int dir) {
+  const int side = e % 2 == 0 ? 1 : -1;
+  return e < 2 ? RuleFrame{s, true, side, dir} : RuleFrame{s, false, dir, side};
+}
+
+// The position as the node's rules read it: a has just moved, b is to move.
+struct NodeView {
+  GameRecord& r;
+  int a;
+  int b;
+
+  bool Holds(int p, int colour) const { return r.boardColour[p] == colour; }
+  bool Empty(int p) const { return r.boardColour[p] == empty; }
+  // Empty and without a mark in chainId.
+  bool Unmarked(int p) const { return Empty(p) && r.chainId[p] == 0; }
+  // Liberties of the chain on p; 0 where no stone stands.
+  int Libs(int p) const { return IsStone(r, p) ? r.chainLiberties[p] : 0; }
+  int Label(int p) const { return r.groupLabel[p]; }
+  int Chain(int p) const { return ChainOf(r, p); }
+  // A stone of colour whose chain has fewer than n liberties.
+  bool Short(int p, int colour, int n) const { return Holds(p, colour) && Libs(p) < n; }
+  // The last move's point; 0 for a pass or before the first move.
+  int LastMove() const { return r.moveList[r.moveCount]; }
+};
+
 }  // namespace go
