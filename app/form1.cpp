@@ -7,8 +7,6 @@
 
 namespace go {
 
-bool TForm1::ComputerThinking() { return platform::IsBusyCursor(); }
-
 const std::string& TForm1::ComputerName() const {
   return record.computerIsBlack ? record.blackName : record.whiteName;
 }

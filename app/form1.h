@@ -78,10 +78,6 @@ class TForm1 : public Form1Base {
   bool numbersBeforeJudgement = false;
 
  private:
-  // The computer is thinking: the hourglass shows. The search lets window
-  // messages through then, and the board holds its trial stones, so every
-  // command but Back, the timer and painting is ignored.
-  static bool ComputerThinking();
   void Say(TextSlot slot, std::string_view text) { ShowText(slot, text); }
   void PlayClickSound() { PlaySound("pin.wav"); }
   // Puts chosenMove on the board for colour, the dot of the other colour on it.

@@ -29,6 +29,27 @@ bool CanPlayTrialMove(const GameRecord& r) { return HasTrialRoom(r, r.moveCount)
 
 bool RealGameAtMoveLimit(const GameRecord& r) { return r.moveCount >= realGameMoveLimit; }
 
+bool IsLegalMove(const GameRecord& r, int p) {
+  if (!IsOnBoard(p)) return false;
+  return r.boardColour[p] == empty && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
+}
+
+void PlayStoneMove(GameRecord& r, int colour, int p) {
+  ClearPointMarks(r);
+  r.boardColour[p] = colour;
+  r.moveCount += 1;
+  r.moveList[r.moveCount] = p;
+  UpdateAfterMove(r, Opponent(colour), colour);
+}
+
+void RecordPass(GameRecord& r, int colour) {
+  ClearPointMarks(r);
+  r.moveCount += 1;
+  r.chosenMove = 0;
+  r.moveList[r.moveCount] = 0;
+  UpdateAfterMove(r, Opponent(colour), colour);
+}
+
 void UpdateAfterMove(GameRecord& r, int other, int moved) {
   const int q = r.moveList[r.moveCount];
   if (q > 0) {
