@@ -53,9 +53,6 @@ class TForm1 : public Form1Base {
   void ShowCountingPrompt();
   void RemoveDeadChain();
   void UndoDeadChainRemoval();
-  // Puts a stone removed as dead back on point p in the colour its removal
-  // entry records, and takes back the prisoner it counted.
-  void PutBackDeadStone(int p, int entry);
   void FinishMarking();
   void CountAfterMarking();
 

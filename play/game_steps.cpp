@@ -2,6 +2,7 @@
 // game from its settings, the human's back, the computer's turn and the hint.
 #include "play/game_steps.h"
 
+#include "engine/analysis/count.h"
 #include "engine/core/opening_move.h"
 #include "engine/patterns/pattern_loader.h"
 #include "engine/search/think_move.h"
@@ -129,6 +130,60 @@ int HintMove(GameRecord& r) {
   r.depthLimit = savedDepthLimit;
   r.chosenMove = savedChosenMove;
   return hint;
+}
+
+namespace {
+
+void ShowPrisonersOf(GameRecord& r, int capturer) {
+  if (capturer == black) {
+    r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
+  } else {
+    r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
+  }
+}
+
+}  // namespace
+
+bool MarkChainDead(GameRecord& r, int p) {
+  const int colour = r.boardColour[p];
+  if (colour != black && colour != white) return false;
+  const int chain = r.chainId[p];
+  // The removed stones keep their chain number, so the chain can be found again.
+  r.captureStackTop += 1;
+  r.captureStack[r.captureStackTop] = colour * 1000 + chain;
+  for (int i = firstPoint; i <= lastPoint; ++i) {
+    if (r.chainId[i] != chain) continue;
+    (colour == white ? r.blackPrisoners : r.whitePrisoners) += 1;
+    r.window->ErasePoint(PointToX(i), PointToY(i));
+    r.boardColour[i] = empty;
+  }
+  ShowPrisonersOf(r, Opponent(colour));
+  return true;
+}
+
+bool PutBackLastDeadChain(GameRecord& r) {
+  if (r.captureStackTop == 0) return false;
+  const int entry = r.captureStack[r.captureStackTop];
+  const int colour = entry / 1000;
+  const int chain = entry % 1000;
+  for (int i = firstPoint; i <= lastPoint; ++i) {
+    if (r.chainId[i] != chain) continue;
+    r.boardColour[i] = colour;
+    (colour == white ? r.blackPrisoners : r.whitePrisoners) -= 1;
+    r.window->DrawStone(PointToX(i), PointToY(i), colour == black);
+  }
+  r.captureStackTop -= 1;
+  ShowPrisonersOf(r, Opponent(colour));
+  return true;
+}
+
+void CountTheGame(GameRecord& r) {
+  r.blackScore = 0;
+  r.whiteScore = 0;
+  CountPlainTerritory(r);
+  r.blackScore += r.blackPrisoners;
+  r.whiteScore += r.whitePrisoners;
+  ShowTerritoryCount(r);
 }
 
 }  // namespace go

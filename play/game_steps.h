@@ -65,4 +65,17 @@ bool TouchesChainInAtari(const GameRecord& r, int p, int colour);
 // The record's depth, mover and chosen move are as before afterwards.
 int HintMove(GameRecord& r);
 
+// The marking after the game: removes the chain through p as dead, counting
+// its stones as prisoners of the other side, and keeps it on captureStack so
+// it can be put back. False when p holds no stone.
+bool MarkChainDead(GameRecord& r, int p);
+
+// Puts the chain removed last back on the board with its prisoners taken off
+// again. False when no chain was removed.
+bool PutBackLastDeadChain(GameRecord& r);
+
+// The count: territory of the regions one colour alone surrounds, prisoners
+// and komi, with the territory and result texts in the labels.
+void CountTheGame(GameRecord& r);
+
 }  // namespace go

@@ -179,5 +179,24 @@ TEST(Atari, AStoneNextToAChainWithOneLibertyIsAnAtari) {
   EXPECT_FALSE(TouchesChainInAtari(*r, At(3, 2), white));
 }
 
+TEST(Marking, ADeadChainGoesToTheOtherSidesPrisonersAndComesBack) {
+  auto r = test::MakePosition(R"(
+    . X O O
+    . X O .
+    . X X X
+  )");
+  const std::string before = test::ColourDiagram(*r, 3, 4);
+  ASSERT_TRUE(MarkChainDead(*r, At(3, 1)));
+  EXPECT_EQ(r->blackPrisoners, 3);
+  EXPECT_EQ(r->boardColour[At(3, 2)], empty);
+  EXPECT_FALSE(MarkChainDead(*r, At(4, 2)));
+  CountTheGame(*r);
+  EXPECT_EQ(r->blackScore, 81 - 5 + 3) << "the whole board is black's once the white stones are gone";
+  ASSERT_TRUE(PutBackLastDeadChain(*r));
+  EXPECT_EQ(r->blackPrisoners, 0);
+  EXPECT_EQ(test::ColourDiagram(*r, 3, 4), before);
+  EXPECT_FALSE(PutBackLastDeadChain(*r));
+}
+
 }  // namespace
 }  // namespace go
