@@ -39,10 +39,4 @@ bool TForm1::EndAtMoveLimit() {
   return true;
 }
 
-// The estimate's drawing comes with the analysis; until then the estimate shows nothing.
-void TForm1::ShowPositionJudgement() {}
-
-// The estimate's drawing comes with the analysis; until then there is nothing to remove.
-void TForm1::RestoreJudgementDisplay() {}
-
 }  // namespace go

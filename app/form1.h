@@ -43,8 +43,18 @@ class TForm1 : public Form1Base {
   void ComputerPasses();
   void ToggleJudgement();
   void ToggleSideButtons();
-  // The estimate's drawing comes with the analysis; until then they draw nothing.
+
+  // ---- The position estimate over the board (judgement.cpp) ----
+  // Runs the analysis and its estimate, shows the scores and draws the marks.
   void ShowPositionJudgement();
+  // Dead crosses, question marks on uncertain groups, territory dots and
+  // closure rings for the current labels; the repaint calls it while the estimate shows.
+  void DrawJudgementMarks() override;
+  // Crosses every stone of the chain through p, half size floodParam.
+  void DrawDeadCross(int p);
+  // Writes "?" at (x, y) for p and on every further stone of its chain.
+  void DrawUncertainMark(int p, int x, int y);
+  // Takes the marks off the board again.
   void RestoreJudgementDisplay();
 
   // ---- End of the game (end_of_game.cpp) ----
@@ -73,6 +83,9 @@ class TForm1 : public Form1Base {
 
   // Move numbers were on when the estimate was switched on.
   bool numbersBeforeJudgement = false;
+  // The font colour and brush of the estimate's "?" marks.
+  QColor markFontColour{Qt::black};
+  bool markBrushHatched = false;
 
  private:
   void Say(TextSlot slot, std::string_view text) { ShowText(slot, text); }
