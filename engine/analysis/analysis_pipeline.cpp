@@ -11,8 +11,8 @@
 namespace go {
 namespace {
 
-constexpr int unitStep = 10;          // unit numbers are multiples of ten
-constexpr int atariChainLabel = 2000; // added to the unit number of a chain in atari
+constexpr int unitStep = 10;         // unit numbers are multiples of ten
+constexpr int atariChainBase = 2000;  // added to the unit number of a chain in atari
 
 // Labels every chain in atari alone, newest first, and gives it its own size
 // as unit size. A point listed twice is labelled at its newest entry only.
@@ -21,7 +21,7 @@ void LabelAtariChains(GameRecord& r) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s) || r.chainLiberties[s] != 1 || r.groupLabel[s] != 0) continue;
     r.floodCount += unitStep;
-    r.floodParam = r.floodCount + atariChainLabel;
+    r.floodParam = r.floodCount + atariChainBase;
     r.floodColour = r.boardColour[s];
     FillAtariChainLabel(r, s);
     const int chain = ChainOf(r, s);

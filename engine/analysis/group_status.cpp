@@ -23,7 +23,7 @@ namespace go {
 namespace {
 
 constexpr int atariChainLabel = 2000;      // above: an atari chain or a unit closed on four sides
-constexpr int boardPointCount = 81;
+constexpr int boardPointCount = 81;       // the points of the 9x9 board
 constexpr int eyeVitalMark = 13;           // vital point of an eye shape, escape point of an atari chain
 constexpr int escapeUnderTestMark = 500;   // an escape point while the escape test runs
 constexpr int boundaryEyeMark = 3800;      // a boundary eye of the extra-eye pass beside a side code
