@@ -23,18 +23,18 @@ constexpr const char* opening = R"(
 . . . . . . . . .
 )";
 
-// Chains of every size, several in atari or with two liberties, ko shapes
-// and contact fights on both sides.
+// A fight in the middle: two black and two white groups of some size,
+// cut apart, none of them settled.
 constexpr const char* middleGame = R"(
-. X O . O X . X .
-X X O O X X O . X
-O O X . X O O X .
-. O X X O . O X X
-O X . X O O X O .
-X X O X X O X O O
-. O O . X O . X O
-O . O X . X X O .
-. O X . X . O . O
+. . . . . . . . .
+. . X O . . O . .
+. X . X O . . . .
+. . X O . O X . .
+. . X O . . X . .
+. X O . O X . . .
+. . X O O X . . .
+. . . X . . . . .
+. . . . . . . . .
 )";
 
 // Borders settled, a few points left to fill.
