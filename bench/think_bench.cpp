@@ -14,7 +14,7 @@
 namespace go {
 namespace {
 
-// Ten stones: the corners taken and a first approach.
+// Nine stones: the corners taken and a first approach.
 constexpr const char* opening = R"(
 . . . . . . . . .
 . . . . . . . . .
