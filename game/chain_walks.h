@@ -1,5 +1,5 @@
-// The two walks over the move list that the tactical finders share: each
-// chain once at its newest stone, and every listed stone of one chain.
+// The walks over the move list that the tactical finders share: each chain
+// once at its newest stone, every listed stone, and every listed stone of one chain.
 #pragma once
 
 #include "game/record.h"
@@ -16,6 +16,16 @@ void WalkChains(const GameRecord& r, Visit visit) {
     if (s <= 0 || ChainOf(r, s) != expected) continue;
     ++expected;
     if (visit(expected - 1, s)) return;
+  }
+}
+
+// Calls visit(s) for every move-list entry, newest first, whose point holds a
+// stone of either colour (a point listed twice is visited twice).
+template <class Visit>
+void WalkStones(const GameRecord& r, Visit visit) {
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (IsStone(r, s)) visit(s);
   }
 }
 

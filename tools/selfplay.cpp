@@ -141,6 +141,16 @@ struct Position {
   int cutoffFlag;
 };
 
+// The points the side to move may play, judged before its think: a search
+// restores no marks on empty points (its trial moves leave suicide and ko
+// marks of their own behind), so the record after the think is no judge of
+// the move it chose. The game itself plays the chosen move without a check.
+std::vector<bool> LegalPoints(const GameRecord& r) {
+  std::vector<bool> legal(gridSize);
+  for (int p = 0; p < gridSize; ++p) legal[p] = IsLegalMove(r, p);
+  return legal;
+}
+
 // Makes the side to move the computer of the record, at its level.
 void SeatComputer(GameRecord& r, int colour, int level) {
   r.computerColour = colour;
@@ -182,6 +192,7 @@ bool PlayGame(const Options& o, int game) {
     const int level = colour == black ? o.blackLevel : o.whiteLevel;
     SeatComputer(r, colour, std::max(1, level));
     const Position before(r);
+    const std::vector<bool> legal = LegalPoints(r);
     const auto start = Clock::now();
     TurnOutcome outcome = TurnOutcome::Move;
     if (level == 0) {
@@ -199,7 +210,8 @@ bool PlayGame(const Options& o, int game) {
     if (!(Position(r) == before)) faults.push_back("the think at move " + std::to_string(r.moveCount + 1) +
                                                    " left the position changed");
     if (outcome == TurnOutcome::GameOver) break;
-    if (outcome == TurnOutcome::Move && !IsLegalMove(r, r.chosenMove)) {
+    const bool chosenLegal = r.chosenMove >= 0 && r.chosenMove < gridSize && legal[r.chosenMove];
+    if (outcome == TurnOutcome::Move && !chosenLegal) {
       faults.push_back("illegal move " + PointName(r.chosenMove) + " at move " + std::to_string(r.moveCount + 1));
       break;
     }

@@ -15,15 +15,6 @@ namespace go {
 
 namespace {
 
-
-template <class Visit>
-void WalkStones(const GameRecord& r, Visit visit) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (s > 0 && IsStone(r, s)) visit(s);
-  }
-}
-
 // A group of the weakest status, closed in on four sides or in atari.
 bool IsWeakLabel(int label, int digit) { return label > 2000 && statusDigit(label) == digit; }
 

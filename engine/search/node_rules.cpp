@@ -6,6 +6,7 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/direct_moves.h"
 #include "game/board_primitives.h"
+#include "game/chain_walks.h"
 
 namespace go {
 namespace {
@@ -23,15 +24,6 @@ constexpr int whiteColourMark = 2;
 // A ko point whose vitalPoints mark lies in this range calls for ko threats.
 constexpr int firstKoThreatMark = 70;
 constexpr int lastKoThreatMark = 79;
-
-// Calls visit(v) for every move-list entry, newest first, where a stone stands.
-template <class Visit>
-void ForEachListedStone(const GameRecord& r, Visit visit) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int v = r.moveList[i];
-    if (IsStone(r, v)) visit(v);
-  }
-}
 
 // The diagonal (1, 1) of the stone in atari f.s can be tried: unmarked, and
 // the opposite diagonal not a stone of b in atari.
@@ -112,7 +104,7 @@ void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b) {
     int my;
   } copies[8] = {{false, -1, -1}, {true, -1, -1}, {false, -1, 1}, {true, -1, 1},
                  {true, 1, -1},   {false, 1, -1}, {true, 1, 1},   {false, 1, 1}};
-  ForEachListedStone(r, [&](int v) {
+  WalkStones(r, [&](int v) {
     if (!n.Holds(v, b) || n.Libs(v) != 1 || r.chainSize[n.Chain(v)] != 1) return;
     for (const auto& c : copies) {
       const RuleFrame f{v, c.swap, c.mx, c.my};
@@ -153,7 +145,7 @@ void ProposeKoThreats(GameRecord& r, int a, int b) {
 }
 
 void ClearColourMarks(GameRecord& r) {
-  ForEachListedStone(r, [&](int v) {
+  WalkStones(r, [&](int v) {
     const int own = r.boardColour[v];
     const int label = r.groupLabel[v];
     if (label <= 0) return;
@@ -195,7 +187,7 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
     int my;
     bool diagonals;
   } gaps[4] = {{false, 1, 1, true}, {false, -1, 1, true}, {true, 1, 1, false}, {true, 1, -1, false}};
-  ForEachListedStone(r, [&](int u) {
+  WalkStones(r, [&](int u) {
     if (n.Libs(u) != 2 || n.Label(u) <= 0) return;
     const int own = r.boardColour[u];
     const int chain = n.Chain(u);
@@ -221,7 +213,7 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
 void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b) {
   const NodeView n{r, a, b};
   // The pair v+1, v-1 first, then (axes exchanged) the pair v+21, v-21.
-  ForEachListedStone(r, [&](int v) {
+  WalkStones(r, [&](int v) {
     if (n.Libs(v) != 3) return;
     SqueezePair(n, RuleFrame{v, false, 1, 1});
     SqueezePair(n, RuleFrame{v, true, 1, 1});

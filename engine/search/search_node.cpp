@@ -64,11 +64,10 @@ void RateChains(GameRecord& r) {
     r.weaknessLevel[chain] = r.chainStatusDigit[chain] + (label <= closedOnFourSides ? 20 : 10);
     return false;
   });
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
+  WalkStones(r, [&](int s) {
     const int chain = ChainOf(r, s);
-    if (chain != 0 && r.chainSettledFlag[chain] == 0 && StoneNeedsNoHelp(r, s) == 1) r.chainSettledFlag[chain] = 1;
-  }
+    if (r.chainSettledFlag[chain] == 0 && StoneNeedsNoHelp(r, s) == 1) r.chainSettledFlag[chain] = 1;
+  });
 }
 
 // Calls generate(stone) at the newest stone of each chain of colour with
