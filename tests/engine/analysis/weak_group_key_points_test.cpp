@@ -67,29 +67,48 @@ TEST(WeakGroupKeyPoints, PointWantedByBothColoursCarries77) {
   EXPECT_EQ(r->groupLabel[At(4, 2)], 2003);
 }
 
-TEST(WeakGroupKeyPoints, OnlyTheFirstStoneOfAUnitInMoveOrderIsMarked) {
-  const std::string_view diagram =
+// The walk goes from the newest move down: the newest qualifying stone of a
+// weak unit takes the key point, and the 500 it takes off the unit's label
+// leaves the older stones nothing to mark.
+TEST(WeakGroupKeyPoints, TheNewestStoneOfAWeakUnitTakesTheKeyPoint) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    std::vector<int> weak;   // the stones of the weak unit
+    std::vector<int> order;  // played first, in this order; the strong friends follow
+    int marked;
+  };
+  // Two weak stones sharing a label, each with a one-point jump to its own friend.
+  const char* apart =
       ". . . . . . .\n"
       ". . . . . . .\n"
       ". . X . X . .\n"
       ". . . . . . .\n"
       ". . X . X . .";
-  struct Case {
-    int first;
-    int marked;
+  // One chain of two weak stones, the upper one jumping to (5,3), the lower to (5,4).
+  const char* chain =
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". . X . X . .\n"
+      ". . X . X . .";
+  const Case cases[] = {
+      {"apart, upper stone newer", apart, {At(3, 3), At(3, 5)}, {At(3, 5), At(3, 3)}, At(4, 3)},
+      {"apart, lower stone newer", apart, {At(3, 3), At(3, 5)}, {At(3, 3), At(3, 5)}, At(4, 5)},
+      {"one chain, upper stone newer", chain, {At(3, 3), At(3, 4)}, {At(3, 4), At(3, 3)}, At(4, 3)},
+      {"one chain, lower stone newer", chain, {At(3, 3), At(3, 4)}, {At(3, 3), At(3, 4)}, At(4, 4)},
   };
-  for (const Case c : {Case{At(3, 3), At(4, 3)}, Case{At(3, 5), At(4, 5)}}) {
-    auto r = MakePosition(diagram, {c.first});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram, c.order);
     r->vitalPoints.fill(0);
     r->regionMarks.fill(0);
-    for (int p : {At(3, 3), At(3, 5)}) r->groupLabel[p] = 2103;
-    for (int p : {At(5, 3), At(5, 5)}) r->groupLabel[p] = 1205;
+    for (int p : DiagramStones(c.diagram, black)) r->groupLabel[p] = 1205;
+    for (int p : c.weak) r->groupLabel[p] = 2103;
     MarkWeakGroupKeyPoints(*r, 0);
     PointMap expected{};
     expected[c.marked] = 71;
-    EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected)) << c.first;
-    EXPECT_EQ(r->groupLabel[At(3, 3)], 1603);
-    EXPECT_EQ(r->groupLabel[At(3, 5)], 1603);
+    EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected));
+    for (int p : c.weak) EXPECT_EQ(r->groupLabel[p], 1603) << p;
   }
 }
 
