@@ -1,5 +1,5 @@
 // The main window: its controls under their form names, the layout, the board
-// view on the paint box and the window side of the rules' seam.
+// view on the paint box (board_view.cpp) and the window side of the rules' seam.
 #pragma once
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <string_view>
 
+#include "app/board_view.h"
 #include "app/controls.h"
 #include "game/record.h"
 #include "game/window_seam.h"
@@ -44,7 +45,7 @@ class Form1Base : public QMainWindow, public WindowSeam {
   // The game state record; its window is this one.
   GameRecord record;
 
-  // The board view.
+  // The board view (board_view.cpp).
   void DrawBoard();
   void DrawBlackStone(int x, int y) { DrawStone(x, y, true); }
   void DrawWhiteStone(int x, int y) { DrawStone(x, y, false); }

@@ -554,10 +554,12 @@ QImage MakeGlyph(GlyphShape shape, Icon icon, const char* word) {
       p.drawText(QRectF(23, 0, w - 25, h), Qt::AlignCenter, text);
       break;
     case GlyphShape::Small:
-      DrawIcon(p, icon, QRectF(2, 3, 17, 17));
+      // The line just inside the border stays clear: the window widens a
+      // small glyph to a larger button face by repeating that line.
+      DrawIcon(p, icon, QRectF(2, 3.5, 16, 16));
       p.setPen(QColor(50, 34, 16));
       p.setFont(Font("IPAGothic", 10, true));
-      p.drawText(QRectF(19, 0, w - 20, h), Qt::AlignCenter, text);
+      p.drawText(QRectF(18, 2, w - 20, h - 4), Qt::AlignCenter, text);
       break;
     case GlyphShape::Square: {
       const QStringList lines = text.split(QLatin1Char('/'));

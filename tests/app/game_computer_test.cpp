@@ -50,8 +50,8 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
     StartGame(c.settings);
     EXPECT_EQ(window.record.blackName, c.blackName);
     EXPECT_EQ(window.record.whiteName, c.whiteName);
-    EXPECT_EQ(window.Memo1->Text().toStdString(), c.blackName);
-    EXPECT_EQ(window.Memo4->Text().toStdString(), c.whiteName);
+    EXPECT_EQ(window.Memo("Memo1")->Text().toStdString(), c.blackName);
+    EXPECT_EQ(window.Memo("Memo4")->Text().toStdString(), c.whiteName);
     EXPECT_EQ(window.record.depthLimit, c.depthLimit);
     EXPECT_EQ(window.Text(TextSlot::Label9), c.komiText);
     EXPECT_EQ(window.record.komiText, c.komiText);
@@ -65,12 +65,12 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
       EXPECT_EQ(window.record.computerIsBlack, c.settings.computerBlack);
     }
     // The window plays: the button column and the panels show, the menu offers the game.
-    EXPECT_TRUE(window.SpeedButton22->isHidden());
-    EXPECT_TRUE(window.Image6->isHidden());
-    EXPECT_FALSE(window.GroupBox2->isHidden());
-    EXPECT_FALSE(window.KTT->isEnabled());
-    EXPECT_TRUE(window.KTB->isEnabled());
-    EXPECT_EQ(window.SpeedButton30->text(), QStringLiteral("手合時計"));
+    EXPECT_TRUE(window.Button("SpeedButton22")->isHidden());
+    EXPECT_TRUE(window.Picture("Image6")->isHidden());
+    EXPECT_FALSE(window.Widget("GroupBox2")->isHidden());
+    EXPECT_FALSE(window.Item("KTT")->isEnabled());
+    EXPECT_TRUE(window.Item("KTB")->isEnabled());
+    EXPECT_EQ(window.Button("SpeedButton30")->text(), QStringLiteral("手合時計"));
     // The pattern tables are not loaded yet, and the checks say so.
     EXPECT_EQ(window.Text(TextSlot::Label11), twoPlayers ? "黒番 の 方 か ら" : "  お願いします");
     EXPECT_EQ(window.Text(TextSlot::Label13), twoPlayers ? "お 打 ち 下 さ い" : "");
@@ -84,9 +84,9 @@ TEST_F(ComputerGame, CancelInTheSettingsDialogChangesNothing) {
   window.SpeedButton22Click();  // the recorder answers Cancel
   EXPECT_EQ(recorder.modalDialogs.size(), 1u);
   EXPECT_EQ(window.record.gameMode, 0);
-  EXPECT_FALSE(window.SpeedButton22->isHidden());
-  EXPECT_FALSE(window.Image6->isHidden());
-  EXPECT_TRUE(window.KTT->isEnabled());
+  EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
+  EXPECT_FALSE(window.Picture("Image6")->isHidden());
+  EXPECT_TRUE(window.Item("KTT")->isEnabled());
   EXPECT_EQ(window.Text(TextSlot::Label20), "");
 }
 

@@ -14,9 +14,9 @@
 #include "app/form2.h"
 #include "app/form5.h"
 #include "app/platform.h"
+#include "controls_by_name.h"
 #include "game/geometry.h"
 #include "gui_test_support.h"
-#include "window_controls.h"
 
 namespace go::testing {
 
@@ -24,7 +24,7 @@ namespace go::testing {
 constexpr int At(int column, int row) { return PointAt(column + 5, row + 5); }
 
 // The main window with its game operations and controls reachable from tests.
-class GameWindow : public OpenedControls<TForm1> {
+class GameWindow : public ControlsByName<TForm1> {
  public:
   using TForm1::numbersBeforeJudgement;
 
@@ -52,7 +52,7 @@ class GameWindow : public OpenedControls<TForm1> {
   // Plain pictures, so that what is drawn can be read back: the board one
   // colour, each stone a full square of its colour.
   void UsePlainPictures() {
-    boardPicture = QImage(PaintBox1->Canvas().size() - QSize(1, 1), QImage::Format_RGB32);
+    boardPicture = QImage(Board()->Canvas().size() - QSize(1, 1), QImage::Format_RGB32);
     boardPicture.fill(boardColourShown);
     stoneSheet = QImage(82, 82, QImage::Format_RGB32);
     stoneSheet.fill(Qt::black);
@@ -86,7 +86,7 @@ class GameWindow : public OpenedControls<TForm1> {
 
   // The board's kept image at the pixel centre of point p, offset by (dx, dy).
   QColor PixelAt(int p, int dx = 0, int dy = 0) const {
-    return QColor(PaintBox1->Canvas().pixel(PointToX(p) + dx, PointToY(p) + dy));
+    return QColor(Board()->Canvas().pixel(PointToX(p) + dx, PointToY(p) + dy));
   }
 };
 
@@ -114,7 +114,7 @@ struct GameSettings {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    window.Timer1->stop();
+    window.Timer()->stop();
     window.UsePlainPictures();
     recorder.answerModal = [this](QDialog& dialog) {
       if (&dialog == Form5) {
