@@ -348,7 +348,6 @@ bool Form1Base::event(QEvent* event) {
 void Form1Base::ResetGame() {
   go::ResetGame(record);
   setWindowTitle(QStringLiteral(" ラクモリ"));
-  QCoreApplication::setApplicationName(windowTitle());
   Memo3->SetText(QStringLiteral("0"));
   Memo6->SetText(QStringLiteral("0"));
   Memo2->SetText(QStringLiteral("0: 0: 0"));

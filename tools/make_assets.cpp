@@ -20,6 +20,7 @@
 //   bmp/FinishMarking.bmp  end phase: finish marking and count
 //   bmp/Recount.bmp        end phase: recount
 //   pin.wav, stone.wav, ano.wav   click, stone and atari warning
+//   desktop/icons/rakumori-N.png  the desktop icon, N x N for N = 16 ... 256
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -622,6 +623,43 @@ QImage MakeMoveNumberGlyph() {
   return img;
 }
 
+// The desktop icon at a size: a rounded corner of a wooden board with three
+// lines each way and a black and a white stone, on a clear background.
+QImage MakeDesktopIcon(int size) {
+  QImage wood(size, size, QImage::Format_ARGB32);
+  const double grain = 256.0 / size;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      wood.setPixelColor(x, y, WoodAt(static_cast<int>(x * grain), static_cast<int>(y * grain), 13));
+    }
+  }
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = size;
+  const QRectF board(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+  QPainterPath outline;
+  outline.addRoundedRect(board, s * 0.14, s * 0.14);
+  p.fillPath(outline, QBrush(wood));
+  p.setPen(QPen(QColor(120, 84, 40), std::max(1.0, s / 48)));
+  p.drawPath(outline);
+  p.setPen(QPen(QColor(40, 28, 14), std::max(1.0, s / 64)));
+  for (int i = 1; i <= 3; ++i) {
+    const double o = s * (0.03 + 0.94 * i / 4);
+    p.drawLine(QPointF(o, s * 0.15), QPointF(o, s * 0.85));
+    p.drawLine(QPointF(s * 0.15, o), QPointF(s * 0.85, o));
+  }
+  const double step = s * 0.94 / 4;
+  const double radius = step * 0.47;
+  PaintStone(p, QPointF(s * 0.03 + step, s * 0.03 + 2 * step), radius, true);
+  PaintStone(p, QPointF(s * 0.03 + 2 * step, s * 0.03 + step), radius, false);
+  PaintStone(p, QPointF(s * 0.03 + 2 * step, s * 0.03 + 3 * step), radius, true);
+  PaintStone(p, QPointF(s * 0.03 + 3 * step, s * 0.03 + 2 * step), radius, false);
+  p.end();
+  return img;
+}
+
 // ---------------------------------------------------------------- sounds
 
 constexpr int sampleRate = 22050;
@@ -800,6 +838,12 @@ int main(int argc, char** argv) {
   for (const auto& g : glyphs) {
     glyphImages.push_back(MakeGlyph(g.shape, g.icon, g.word));
     ok = ok && Save(glyphImages.back(), bmp + g.name);
+  }
+
+  QDir().mkpath(dataDir + "/desktop/icons");
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const QString icon = dataDir + QStringLiteral("/desktop/icons/rakumori-%1.png").arg(size);
+    ok = ok && MakeDesktopIcon(size).save(icon, "PNG");
   }
 
   ok = ok && WriteWav(dataDir + "/pin.wav", MakePin()) && WriteWav(dataDir + "/stone.wav", MakeStone()) &&

@@ -570,6 +570,14 @@ TEST_F(MainWindow, DateAndTimeAreInTheJapaneseShortFormatsWhateverTheSystemLocal
   EXPECT_TRUE(times.contains(form.Label("Label8")->text())) << form.Label("Label8")->text().toStdString();
 }
 
+TEST_F(MainWindow, TheApplicationKeepsItsNameWhateverTheCaption) {
+  MainWindowProbe form;
+  form.ResetGame();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral(" ラクモリ"));
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("rakumori"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("rakumori"));
+}
+
 TEST(MainWindowPictures, TheGameOwnPicturesAreLoadedAtStart) {
   const QString data = testing::DataFolder();
   ASSERT_TRUE(QFile::exists(data + QStringLiteral("/bmp/fav1.bmp"))) << "the game's pictures are missing from data/";
