@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "app/form1_base.h"
-#include "app/platform.h"
 #include "game/board_view.h"
 #include "game/codes.h"
 
@@ -242,7 +241,7 @@ int Form1Base::IsMoveGone(int i) const { return go::IsMoveGone(record, i); }
 int Form1Base::CursorPoint() const { return go::CursorPoint(record); }
 
 void Form1Base::FormPaint() {
-  if (platform::IsBusyCursor()) return;
+  if (ComputerThinking()) return;
   DrawBoard();
   if (record.moveCount == 0) return;
   for (int i = 1; i <= record.moveCount; ++i) {
@@ -273,7 +272,7 @@ void Form1Base::PaintBox1MouseMove(int x, int y) {
 
 void Form1Base::Label7Click() {
   // While the computer thinks the record holds the search's trial stones.
-  if (platform::IsBusyCursor() || record.moveCount <= 0) return;
+  if (ComputerThinking() || record.moveCount <= 0) return;
   record.showMoveNumbers = record.showMoveNumbers == 1 ? 0 : 1;
   RedrawMoves();
 }

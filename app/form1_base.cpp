@@ -384,13 +384,13 @@ void Form1Base::ShowMessageBox(const QString& text) {
 
 void Form1Base::KFZClick() {
   // Not while the computer thinks: its search runs inside this window's handler.
-  if (platform::IsBusyCursor()) return;
+  if (ComputerThinking()) return;
   close();
 }
 
 void Form1Base::closeEvent(QCloseEvent* event) {
   // Nor from the title bar: the think must come back to a living window.
-  if (platform::IsBusyCursor()) {
+  if (ComputerThinking()) {
     event->ignore();
     return;
   }

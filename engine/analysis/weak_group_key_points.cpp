@@ -2,6 +2,8 @@
 // second-line extension, and the pass that marks them and adjusts the labels.
 #include "engine/analysis/weak_group_key_points.h"
 
+#include <algorithm>
+
 #include "engine/analysis/cut_marks.h"
 #include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
@@ -409,10 +411,14 @@ void ShiftUnitLabel(GameRecord& r, int label, int delta) {
   }
 }
 
-int MoveStone(const GameRecord& r, int n) {
-  const int p = r.moveList[n];
-  if (p <= 0 || p >= gridSize) return 0;
-  return r.boardColour[p] > 0 && r.boardColour[p] != probeMark ? p : 0;
+// Calls visit(p) for the point of every move that holds a stone, from the
+// newest move down to move 1, so the newest stone of a unit is tried first.
+template <class Visit>
+void WalkMoveStones(const GameRecord& r, Visit visit) {
+  for (int n = std::min(r.moveCount, moveListSize - 1); n >= 1; --n) {
+    const int p = r.moveList[n];
+    if (p > 0 && p < gridSize && r.boardColour[p] > 0 && r.boardColour[p] != probeMark) visit(p);
+  }
 }
 
 int DigitOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
@@ -464,19 +470,16 @@ int FindWeakStoneLink(GameRecord& r, int p) {
 
 void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
   const int strongBelow = flag == 0 ? 2000 : 1500;
-  for (int n = 1; n <= r.moveCount && n < moveListSize; ++n) {
-    const int p = MoveStone(r, n);
-    if (p == 0) continue;
+  WalkMoveStones(r, [&r, strongBelow](int p) {
     const int chain = ChainOf(r, p);
     const bool strong = r.groupLabel[p] < strongBelow || r.groupLabel[p] % 10 > 3;
     if (strong && r.snapbackPartner[chain] == 0) r.regionMarks[p] = r.boardColour[p];
-  }
+  });
 
-  for (int n = 1; n <= r.moveCount && n < moveListSize; ++n) {
-    const int p = MoveStone(r, n);
-    if (p == 0 || !IsWeakStone(r, p)) continue;
+  WalkMoveStones(r, [&r](int p) {
+    if (!IsWeakStone(r, p)) return;
     const int chain = ChainOf(r, p);
-    if (r.chainLiberties[p] <= 1 && r.escapeLiberties[chain] == 0) continue;
+    if (r.chainLiberties[p] <= 1 && r.escapeLiberties[chain] == 0) return;
     const int colour = r.boardColour[p];
     const int link = FindWeakStoneLink(r, p);
     if (link > 1) {
@@ -488,19 +491,18 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
       }
     } else if (link == 0) {
       const int extension = FindSecondLineExtension(r, p);
-      if (extension == 0) continue;
+      if (extension == 0) return;
       r.vitalPoints[extension] = secondLineExtensionMark;
     }
     ShiftUnitLabel(r, r.groupLabel[p], -500);
-  }
+  });
 
   if (flag == 1) {
     for (int q = 0; q < r.mapCopyBytes; ++q) {
       if (const int chain = ChainOf(r, q)) r.chainStatusDigit[chain] = r.groupLabel[q] % 10;
     }
-    for (int n = 1; n <= r.moveCount && n < moveListSize; ++n) {
-      const int p = MoveStone(r, n);
-      if (p == 0 || r.groupLabel[p] <= 1500 || r.groupLabel[p] >= 2000 || DigitOf(r, p) > 3) continue;
+    WalkMoveStones(r, [&r](int p) {
+      if (r.groupLabel[p] <= 1500 || r.groupLabel[p] >= 2000 || DigitOf(r, p) > 3) return;
       Stone s(r, p);
       bool between = false;
       for (const Frame f : {kPlusX, kPlusY}) {
@@ -510,10 +512,9 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
           between = true;
       }
       if (between) ShiftUnitLabel(r, r.groupLabel[p], -500);
-    }
-    for (int n = 1; n <= r.moveCount && n < moveListSize; ++n) {
-      const int p = MoveStone(r, n);
-      if (p == 0 || r.groupLabel[p] <= 1000 || r.groupLabel[p] >= 1500 || DigitOf(r, p) > 3) continue;
+    });
+    WalkMoveStones(r, [&r](int p) {
+      if (r.groupLabel[p] <= 1000 || r.groupLabel[p] >= 1500 || DigitOf(r, p) > 3) return;
       Stone s(r, p);
       bool open = false;
       for (const Frame f : {kPlusX, MirrorY(kPlusX)}) {
@@ -525,7 +526,7 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
           open = true;
       }
       if (open) ShiftUnitLabel(r, r.groupLabel[p], 500);
-    }
+    });
   }
 
   for (int q = 0; q < r.mapCopyBytes; ++q) r.regionMarks[q] = 0;

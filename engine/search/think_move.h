@@ -11,4 +11,8 @@ namespace go {
 // caller falls back to its own choice.
 int ThinkMove(GameRecord& r, int justMoved, int toMove);
 
+// The fields of one think that start at 0 before the search: the root's
+// remembered pattern moves, the trace, the counters and the selections made.
+void ResetThinkFields(GameRecord& r);
+
 }  // namespace go

@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "support/board_diagram.h"
 #include "game_fixture.h"
 
 namespace go::testing {
@@ -167,17 +168,32 @@ TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
 TEST_F(GameCommands, AtariOnTheHumansChainIsAnnouncedOnlyWhenTheOptionIsOn) {
   for (bool announce : {true, false}) {
     SCOPED_TRACE(announce ? "announced" : "silent");
-    StartGame(GameSettings{});  // the computer plays white and answers on the mirror point
+    StartGame(GameSettings{});  // the computer plays white
     if (!announce) window.KTAClick();
     EXPECT_EQ(window.Item("KTA")->isChecked(), announce);
-    window.ClickPoint(At(1, 1));  // answered at (9,9)
-    ClearRecords();
-    window.ClickPoint(At(8, 9));  // answered at (2,1): the corner stone is in atari
-    ASSERT_EQ(window.record.boardColour[At(2, 1)], 5);
+    // Past the opening stones: the centre taken, the computer searches.
+    test::PlayMoves(window.record, {At(5, 5), At(7, 3)});
+    window.FormPaint();
+    {
+      const ComputerProposes reply({At(2, 1)});
+      window.ClickPoint(At(1, 1));  // the corner stone, answered beside it: atari
+    }
+    ASSERT_EQ(window.record.moveList[4], At(2, 1));
+    ASSERT_EQ(window.record.chainLiberties[At(1, 1)], 1);
     EXPECT_EQ(window.Text(TextSlot::Label11), announce ? " あたりです！" : "");
     EXPECT_EQ(window.Text(TextSlot::Label13), announce ? "つぎ取られるよ" : "");
     const bool warned = std::find(recorder.sounds.begin(), recorder.sounds.end(), "ano.wav") != recorder.sounds.end();
     EXPECT_EQ(warned, announce);
+
+    // A reply that leaves the human's chains more than one liberty says nothing.
+    ClearRecords();
+    {
+      const ComputerProposes reply({At(9, 9)});
+      window.ClickPoint(At(5, 6));
+    }
+    ASSERT_EQ(window.record.moveList[6], At(9, 9));
+    EXPECT_EQ(window.Text(TextSlot::Label11), "");
+    EXPECT_EQ(std::count(recorder.sounds.begin(), recorder.sounds.end(), "ano.wav"), 0);
     window.SpeedButton18Click();
     if (!announce) window.KTAClick();  // the option outlives the game
   }

@@ -1,6 +1,7 @@
 // The main window of a whole game under test: its handlers opened up, the
 // settings dialog answered by a chosen set-up, the message dialog's texts
-// recorded, and the board read back as a diagram.
+// recorded, the board read back as a diagram and the computer's proposals
+// chosen by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -15,6 +17,9 @@
 #include "app/form5.h"
 #include "app/platform.h"
 #include "controls_by_name.h"
+#include "engine/core/candidate_list.h"
+#include "engine/search/search_node.h"
+#include "game/board_rules.h"
 #include "game/geometry.h"
 #include "gui_test_support.h"
 
@@ -45,6 +50,7 @@ class GameWindow : public ControlsByName<TForm1> {
   using TForm1::KTHClick;
   using TForm1::KTAClick;
   using TForm1::Label7Click;
+  using TForm1::FormPaint;
   using TForm1::Label8Click;
   using TForm1::Label10Click;
   using TForm1::Timer1Timer;
@@ -97,6 +103,31 @@ class Hourglass {
   ~Hourglass() { platform::SetBusyCursor(false); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// The computer's proposals, whatever its own rules would find: every node of
+// its search proposes the points of the list that are legal there, the first
+// the best, for the life of the guard. The search, its values and the window's
+// turn are the engine's own.
+class ComputerProposes {
+ public:
+  explicit ComputerProposes(std::vector<int> points) : saved_(searchSeam) {
+    points_ = std::move(points);
+    searchSeam.proposeCandidates = Propose;
+  }
+  ~ComputerProposes() { searchSeam = saved_; }
+  ComputerProposes(const ComputerProposes&) = delete;
+  ComputerProposes& operator=(const ComputerProposes&) = delete;
+
+ private:
+  static void Propose(GameRecord& r, int, int) {
+    int score = 100;
+    for (int p : points_) {
+      if (IsLegalMove(r, p)) AddCandidate(r, p, score--, 0);
+    }
+  }
+  static inline std::vector<int> points_;
+  SearchSeam saved_;
 };
 
 // How the settings dialog is answered.

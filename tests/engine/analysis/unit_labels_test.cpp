@@ -26,8 +26,9 @@ void PrepareLabels(GameRecord& r) {
 }
 
 // The two label walks of the analysis over a prepared board: chains in atari
-// first, then the units; answers the counter after the chains in atari.
-int LabelChainsAndUnits(GameRecord& r) {
+// first, then the units; answers the counter after the chains in atari. When
+// first is a stone, its unit is filled before the walk over the units.
+int LabelChainsAndUnits(GameRecord& r, int first = 0) {
   r.floodCount = 0;
   r.floodStones = 0;
   for (int i = r.moveCount; i >= 1; --i) {
@@ -39,15 +40,16 @@ int LabelChainsAndUnits(GameRecord& r) {
     FillAtariChainLabel(r, s);
   }
   const int lastAtari = r.floodCount;
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0) continue;
+  const auto fillUnit = [&r](int s) {
+    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0) return;
     r.floodCount += 10;
     r.floodColour = r.boardColour[s];
     r.floodOtherColour = Opponent(r.boardColour[s]);
     FillConnectedUnit(r, s);
     r.floodStones = 0;
-  }
+  };
+  if (first != 0) fillUnit(first);
+  for (int i = r.moveCount; i >= 1; --i) fillUnit(r.moveList[i]);
   return lastAtari;
 }
 
@@ -117,11 +119,45 @@ struct LinkCase {
   int from;
   int to;
   bool joined;
+  // When set, the case stands in for the earlier passes: regionCode on every
+  // empty point but the claimed ones, which get black territory, and, in place
+  // of their marks, only the marks listed.
+  int regionCode = 0;
+  std::vector<std::pair<int, int>> marks = {};  // (point, mark) in vitalPoints
+  std::vector<int> claimed = {};
 };
+
+// Whether the two stones of each case end in one unit, in all eight
+// symmetries and with the fill started from either stone, so that every link
+// is tried both ways round.
+void ExpectLinks(const std::vector<LinkCase>& cases) {
+  for (const LinkCase& c : cases) {
+    for (const bool fromFirst : {true, false}) {
+      const std::string start =
+          std::string(c.name) + (fromFirst ? ", filled from the first stone" : ", filled from the second stone");
+      ForEachSymmetry(start, c.diagram, [&](GameRecord& r, int s) {
+        PrepareLabels(r);
+        if (c.regionCode != 0) {
+          for (int p = 0; p < gridSize; ++p) {
+            if (IsOnBoard(p) && r.boardColour[p] == empty) r.groupLabel[p] = c.regionCode;
+          }
+          for (const int p : c.claimed) r.groupLabel[TransformPoint(p, s)] = blackTerritory;
+          r.vitalPoints.fill(0);
+          for (const auto& [p, mark] : c.marks) r.vitalPoints[TransformPoint(p, s)] = mark;
+        }
+        const int from = TransformPoint(c.from, s);
+        const int to = TransformPoint(c.to, s);
+        LabelChainsAndUnits(r, fromFirst ? from : to);
+        EXPECT_NE(r.groupLabel[from], 0);
+        EXPECT_EQ(r.groupLabel[from] == r.groupLabel[to], c.joined) << LabelDiagram(r);
+      });
+    }
+  }
+}
 
 // Whether two stones end in one unit, for the links of the unit fill.
 TEST(FillConnectedUnit, LinksJoinStonesWhereTheCuttingPointsAreNotHeld) {
-  const LinkCase cases[] = {
+  ExpectLinks({
       {"diagonal with empty cutting points", ". . . . . .\n. . . . . .\n. . X . . .\n. . . X . .\n. . . . . .",
        At(3, 3), At(4, 4), true},
       {"diagonal cut by two strong opponent stones", ". . . . . .\n. . . . . .\n. . X O . .\n. . O X . .\n. . . . . .",
@@ -137,61 +173,137 @@ TEST(FillConnectedUnit, LinksJoinStonesWhereTheCuttingPointsAreNotHeld) {
       {"stones five points apart",
        ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\nX . . . . X . .\n. . . . . . . .", At(1, 4), At(6, 4),
        false},
-  };
-  for (const LinkCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = MakePosition(c.diagram);
-    PrepareLabels(*r);
-    LabelChainsAndUnits(*r);
-    EXPECT_NE(r->groupLabel[c.from], 0);
-    EXPECT_EQ(r->groupLabel[c.from] == r->groupLabel[c.to], c.joined) << LabelDiagram(*r);
-  }
+  });
+}
+
+// A diagonal whose cutting point (-1,0) is empty but marked, in claimed space,
+// while an opponent stone holds the other: on the second line, beside a stone
+// with two liberties, the marked point cuts; a liberty more, or one line
+// further in, and the diagonal holds. In unclaimed space the mark always cuts.
+TEST(FillConnectedUnit, MarkedCuttingPointOfADiagonalCutsOnlyBesideTheEdge) {
+  const char* secondLine =
+      ". . . . . .\n"
+      ". . . . . .\n"
+      "O X O . . .\n"
+      ". . X . . .\n"
+      ". . . . . .";
+  const char* secondLineThreeLiberties =
+      ". . . . . .\n"
+      ". . . . . .\n"
+      ". X O . . .\n"
+      ". . X . . .\n"
+      ". . . . . .";
+  const char* thirdLine =
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". O X O . . .\n"
+      ". . . X . . .\n"
+      ". . . . . . .";
+  ExpectLinks({
+      {"second line, two liberties", secondLine, At(3, 4), At(2, 3), false, blackTerritory, {{At(2, 4), 8}}},
+      {"second line, three liberties", secondLineThreeLiberties, At(3, 4), At(2, 3), true, blackTerritory,
+       {{At(2, 4), 8}}},
+      {"second line, no mark", secondLine, At(3, 4), At(2, 3), true, blackTerritory},
+      {"third line, two liberties", thirdLine, At(4, 4), At(3, 3), true, blackTerritory, {{At(3, 4), 8}}},
+      {"third line, unclaimed space", thirdLine, At(4, 4), At(3, 3), false, neutralRegion, {{At(3, 4), 8}}},
+  });
+}
+
+// The knight's move over a marked point joins only where the space beside it
+// is claimed: the point beside the start, read on the side of the target. A
+// marked point beside the start with an own stone behind it, toward the
+// target's line, refuses the move as well. The two-point jump is refused
+// under an opponent stone on a shoulder and when a pair of opponent stones
+// pinches it, and not for a pair on one side.
+TEST(FillConnectedUnit, MarkedKnightsMovesAndPinchedTwoPointJumps) {
+  const char* knight = ". . . . . . .\n. . . . . . .\n. . . . X . .\n. . X . . . .\n. . . . . . .";
+  const char* knightWithStoneBehind = ". . . . . . .\n. . . X . . .\n. . . . X . .\n. . X . . . .\n. . . . . . .";
+  ExpectLinks({
+      {"knight's move over a mark in claimed space", knight, At(3, 4), At(5, 3), true, blackTerritory,
+       {{At(4, 4), 8}}},
+      {"knight's move over a mark in unclaimed space", knight, At(3, 4), At(5, 3), false, neutralRegion,
+       {{At(4, 4), 8}}},
+      {"knight's move over a mark, the points beside the start toward the target claimed", knight, At(3, 4),
+       At(5, 3), true, neutralRegion, {{At(4, 4), 8}}, {At(3, 3), At(5, 4)}},
+      {"knight's move over a mark, the points beside the start away from the target claimed", knight, At(3, 4),
+       At(5, 3), false, neutralRegion, {{At(4, 4), 8}}, {At(3, 5), At(5, 2)}},
+      {"knight's move, a marked point beside the start with an own stone behind it", knightWithStoneBehind,
+       At(3, 4), At(5, 3), false, neutralRegion, {{At(3, 3), 8}}},
+      {"knight's move, a marked point beside the start", knight, At(3, 4), At(5, 3), true, neutralRegion,
+       {{At(3, 3), 8}}},
+      {"two-point jump under an opponent shoulder",
+       ". . . . . . . .\n. . . . . . . .\n. O . . . . . .\n. X . . X . . .\n. . O . . . . .", At(2, 4), At(5, 4),
+       false},
+      {"two-point jump pinched",
+       ". . . . . . . .\n. . . . . . . .\n. O . . . . . .\n. X . . X . . .\n. . . . . . . .\n. . O . . . . .",
+       At(2, 4), At(5, 4), false},
+      {"two-point jump with a pair of opponent stones on one side",
+       ". . . . . . . .\n. . O . . . . .\n. O . . . . . .\n. X . . X . . .\n. . . . . . . .", At(2, 4), At(5, 4),
+       true},
+  });
+}
+
+// The far links past three empty points: four points straight, or four and
+// one off the line, where the empty points between carry a region code above
+// the neutral one; three and two off the line where the space next to the
+// stone is claimed (a code above 3900). Four and one off the line reads the
+// second point on the line or the one beside it toward the target, never the
+// one on the far side; three and two off reads the point ahead of the stone or
+// the one beside it toward the target, from either end.
+TEST(FillConnectedUnit, FarLinksNeedTheSpaceBetweenClaimed) {
+  const char* straight = ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\n. X . . . X . .\n. . . . . . . .";
+  const char* offLine = ". . . . . . . .\n. . . . . . . .\n. . . . . X . .\n. X . . . . . .\n. . . . . . . .";
+  const char* diagonal = ". . . . . . . .\n. . . . X . . .\n. . . . . . . .\n. X . . . . . .\n. . . . . . . .";
+  ExpectLinks({
+      {"four points straight, claimed", straight, At(2, 4), At(6, 4), true, blackTerritory},
+      {"four points straight, unclaimed", straight, At(2, 4), At(6, 4), false, neutralRegion},
+      {"four points and one off the line, claimed", offLine, At(2, 4), At(6, 3), true, blackTerritory},
+      {"four points and one off the line, unclaimed", offLine, At(2, 4), At(6, 3), false, neutralRegion},
+      {"four points and one off the line, the point on the line claimed", offLine, At(2, 4), At(6, 3), true,
+       neutralRegion, {}, {At(4, 4)}},
+      {"four points and one off the line, the point toward the target claimed", offLine, At(2, 4), At(6, 3), true,
+       neutralRegion, {}, {At(4, 3)}},
+      {"four points and one off the line, the point on the far side claimed", offLine, At(2, 4), At(6, 3), false,
+       neutralRegion, {}, {At(4, 5)}},
+      {"three points and two off the line, claimed", diagonal, At(2, 4), At(5, 2), true, blackTerritory},
+      {"three points and two off the line, unclaimed", diagonal, At(2, 4), At(5, 2), false, neutralRegion},
+      {"three points and two off the line, the points ahead claimed", diagonal, At(2, 4), At(5, 2), true,
+       neutralRegion, {}, {At(3, 4), At(4, 2)}},
+      {"three points and two off the line, the points beside toward the target claimed", diagonal, At(2, 4),
+       At(5, 2), true, neutralRegion, {}, {At(2, 3), At(5, 3)}},
+      {"three points and two off the line, the points beside away from the target claimed", diagonal, At(2, 4),
+       At(5, 2), false, neutralRegion, {}, {At(2, 5), At(5, 1)}},
+  });
 }
 
 // The large knight's move along the second line, toward a first-line stone:
 // made on an open edge, not past an opponent stone on the far point.
 TEST(FillConnectedUnit, LargeKnightsMoveAlongTheEdge) {
-  const LinkCase cases[] = {
+  ExpectLinks({
       {"open edge", ". . . . X .\n. X . . . .\n. . . . . .\n. . . . . .", At(2, 2), At(5, 1), true},
       {"opponent stones beside both ends", ". O . . X .\n. X . . O .\n. . . . . .\n. . . . . .", At(2, 2), At(5, 1),
        false},
-  };
-  for (const LinkCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = MakePosition(c.diagram);
-    PrepareLabels(*r);
-    LabelChainsAndUnits(*r);
-    EXPECT_EQ(r->groupLabel[c.from] == r->groupLabel[c.to], c.joined) << LabelDiagram(*r);
-  }
+  });
 }
 
 // A one-point jump over a marked gap: a jump cut mark always refuses it; any
-// other mark refuses it unless the space beside it is already claimed.
+// other mark refuses it unless the space beside it is already claimed, on one
+// side, or on the other with nothing standing beyond the far stone there.
 TEST(FillConnectedUnit, MarkedGapOfAOnePointJump) {
-  struct Case {
-    const char* name;
-    int mark;
-    int regionCode;
-    bool joined;
-  };
-  const Case cases[] = {
-      {"jump cut mark", 15, blackTerritory, false},
-      {"other mark in neutral space", 1, neutralRegion, false},
-      {"other mark in claimed space", 1, blackTerritory, true},
-      {"no mark in neutral space", 0, neutralRegion, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = MakePosition(". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\n. . . . . . .");
-    PrepareLabels(*r);
-    for (int p = 0; p < gridSize; ++p) {
-      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = c.regionCode;
-    }
-    r->vitalPoints.fill(0);
-    r->vitalPoints[At(3, 4)] = c.mark;
-    LabelChainsAndUnits(*r);
-    EXPECT_EQ(r->groupLabel[At(2, 4)] == r->groupLabel[At(4, 4)], c.joined) << LabelDiagram(*r);
-  }
+  const char* jump = ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\n. . . . . . .";
+  const char* stonesBeyond = ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\nO . . . O . .";
+  ExpectLinks({
+      {"jump cut mark", jump, At(2, 4), At(4, 4), false, blackTerritory, {{At(3, 4), 15}}},
+      {"other mark in neutral space", jump, At(2, 4), At(4, 4), false, neutralRegion, {{At(3, 4), 1}}},
+      {"other mark in claimed space", jump, At(2, 4), At(4, 4), true, blackTerritory, {{At(3, 4), 1}}},
+      {"no mark in neutral space", jump, At(2, 4), At(4, 4), true, neutralRegion},
+      {"other mark, claimed on one side", jump, At(2, 4), At(4, 4), true, neutralRegion, {{At(3, 4), 1}},
+       {At(2, 3), At(4, 3)}},
+      {"other mark, claimed on the other side", jump, At(2, 4), At(4, 4), true, neutralRegion, {{At(3, 4), 1}},
+       {At(2, 5), At(4, 5)}},
+      {"other mark, claimed on the other side with stones beyond", stonesBeyond, At(2, 4), At(4, 4), false,
+       neutralRegion, {{At(3, 4), 1}}, {At(2, 5), At(4, 5)}},
+  });
 }
 
 TEST(AddUnitOpenness, LoneThirdLineStoneIsOpenTowardTheCentreOnly) {
@@ -348,17 +460,19 @@ TEST(FillConnectedUnit, DiagonalJoinsOverACuttingStoneThatCanBeTaken) {
       {"ko-like stone", 0, 1, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = MakePosition(diagram);
-    PrepareLabels(*r);
-    ASSERT_EQ(r->chainLiberties[At(4, 3)], 1);
-    for (const int p : {At(4, 3), At(3, 4)}) r->eyeShapeFlag[ChainOf(*r, p)] = 0;
-    const int cut = ChainOf(*r, At(4, 3));
-    r->escapeLiberties[cut] = c.escape;
-    r->koShapeFlag[cut] = c.ko;
-    r->snapbackPartner[cut] = 0;
-    LabelChainsAndUnits(*r);
-    EXPECT_EQ(r->groupLabel[At(3, 3)] == r->groupLabel[At(4, 4)], c.joined) << LabelDiagram(*r);
+    ForEachSymmetry(c.name, diagram, [&](GameRecord& r, int s) {
+      PrepareLabels(r);
+      const int cutting = TransformPoint(At(4, 3), s);
+      ASSERT_EQ(r.chainLiberties[cutting], 1);
+      for (const int p : {cutting, TransformPoint(At(3, 4), s)}) r.eyeShapeFlag[ChainOf(r, p)] = 0;
+      const int cut = ChainOf(r, cutting);
+      r.escapeLiberties[cut] = c.escape;
+      r.koShapeFlag[cut] = c.ko;
+      r.snapbackPartner[cut] = 0;
+      LabelChainsAndUnits(r);
+      EXPECT_EQ(r.groupLabel[TransformPoint(At(3, 3), s)] == r.groupLabel[TransformPoint(At(4, 4), s)], c.joined)
+          << LabelDiagram(r);
+    });
   }
 }
 

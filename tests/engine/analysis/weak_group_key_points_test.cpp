@@ -67,29 +67,48 @@ TEST(WeakGroupKeyPoints, PointWantedByBothColoursCarries77) {
   EXPECT_EQ(r->groupLabel[At(4, 2)], 2003);
 }
 
-TEST(WeakGroupKeyPoints, OnlyTheFirstStoneOfAUnitInMoveOrderIsMarked) {
-  const std::string_view diagram =
+// The walk goes from the newest move down: the newest qualifying stone of a
+// weak unit takes the key point, and the 500 it takes off the unit's label
+// leaves the older stones nothing to mark.
+TEST(WeakGroupKeyPoints, TheNewestStoneOfAWeakUnitTakesTheKeyPoint) {
+  struct Case {
+    const char* name;
+    const char* diagram;
+    std::vector<int> weak;   // the stones of the weak unit
+    std::vector<int> order;  // played first, in this order; the strong friends follow
+    int marked;
+  };
+  // Two weak stones sharing a label, each with a one-point jump to its own friend.
+  const char* apart =
       ". . . . . . .\n"
       ". . . . . . .\n"
       ". . X . X . .\n"
       ". . . . . . .\n"
       ". . X . X . .";
-  struct Case {
-    int first;
-    int marked;
+  // One chain of two weak stones, the upper one jumping to (5,3), the lower to (5,4).
+  const char* chain =
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". . X . X . .\n"
+      ". . X . X . .";
+  const Case cases[] = {
+      {"apart, upper stone newer", apart, {At(3, 3), At(3, 5)}, {At(3, 5), At(3, 3)}, At(4, 3)},
+      {"apart, lower stone newer", apart, {At(3, 3), At(3, 5)}, {At(3, 3), At(3, 5)}, At(4, 5)},
+      {"one chain, upper stone newer", chain, {At(3, 3), At(3, 4)}, {At(3, 4), At(3, 3)}, At(4, 3)},
+      {"one chain, lower stone newer", chain, {At(3, 3), At(3, 4)}, {At(3, 3), At(3, 4)}, At(4, 4)},
   };
-  for (const Case c : {Case{At(3, 3), At(4, 3)}, Case{At(3, 5), At(4, 5)}}) {
-    auto r = MakePosition(diagram, {c.first});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(c.diagram, c.order);
     r->vitalPoints.fill(0);
     r->regionMarks.fill(0);
-    for (int p : {At(3, 3), At(3, 5)}) r->groupLabel[p] = 2103;
-    for (int p : {At(5, 3), At(5, 5)}) r->groupLabel[p] = 1205;
+    for (int p : DiagramStones(c.diagram, black)) r->groupLabel[p] = 1205;
+    for (int p : c.weak) r->groupLabel[p] = 2103;
     MarkWeakGroupKeyPoints(*r, 0);
     PointMap expected{};
     expected[c.marked] = 71;
-    EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected)) << c.first;
-    EXPECT_EQ(r->groupLabel[At(3, 3)], 1603);
-    EXPECT_EQ(r->groupLabel[At(3, 5)], 1603);
+    EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected));
+    for (int p : c.weak) EXPECT_EQ(r->groupLabel[p], 1603) << p;
   }
 }
 
@@ -237,6 +256,432 @@ TEST(WeakGroupKeyPoints, RulesHoldInEveryOrientation) {
       EXPECT_EQ(r.groupLabel[weak], 1603);
     });
   }
+}
+
+// A case of the linking rules: a diagram where W is the weak black stone, X a
+// strong black friend (it carries the friend mark), x a black stone without
+// the mark, O a white stone and * the point FindWeakStoneLink must answer; a
+// diagram without * expects 0. Coordinates in the comments are (column, row)
+// offsets from W, columns to the right and rows down.
+struct LinkRuleCase {
+  const char* name;
+  const char* diagram;
+};
+
+// The points of one cell character of a link-rule diagram.
+std::vector<int> CellsOf(std::string_view diagram, char cell) {
+  std::vector<int> points;
+  int column = 0;
+  int row = 1;
+  for (const char c : diagram) {
+    if (c == '\n') {
+      ++row;
+      column = 0;
+    } else if (c != ' ') {
+      ++column;
+      if (c == cell) points.push_back(At(column, row));
+    }
+  }
+  return points;
+}
+
+// The position of a link-rule diagram: W and x become black stones, * empty.
+std::string PlainDiagram(std::string_view diagram) {
+  std::string plain(diagram);
+  for (char& c : plain) {
+    if (c == 'W' || c == 'x') c = 'X';
+    if (c == '*') c = '.';
+  }
+  return plain;
+}
+
+// Each case in all eight symmetries: the weak stone's answer, with the friend
+// marks written on the X stones only and no other marks on the board.
+void ExpectLinkRules(const std::vector<LinkRuleCase>& cases) {
+  for (const LinkRuleCase& c : cases) {
+    const std::vector<int> weak = CellsOf(c.diagram, 'W');
+    const std::vector<int> point = CellsOf(c.diagram, '*');
+    ASSERT_EQ(weak.size(), 1u) << c.name;
+    ASSERT_LE(point.size(), 1u) << c.name;
+    ForEachSymmetry(c.name, PlainDiagram(c.diagram), [&](GameRecord& r, int s) {
+      r.vitalPoints.fill(0);
+      r.regionMarks.fill(0);
+      for (int p : CellsOf(c.diagram, 'X')) r.regionMarks[TransformPoint(p, s)] = black;
+      const int expected = point.empty() ? 0 : TransformPoint(point[0], s);
+      EXPECT_EQ(FindWeakStoneLink(r, TransformPoint(weak[0], s)), expected);
+    });
+  }
+}
+
+// The rules for a weak stone with at least two liberties, one fixture each
+// with the point it answers, and a near miss with one condition changed.
+TEST(FindWeakStoneLink, RulesForAStoneWithTwoLibertiesOrMore) {
+  ExpectLinkRules({
+      // Hane under the pushing stone (1,0) toward the friend (2,0), on the side
+      // (1,-1) that the opponent stone at (-1,1) leaves open. Where both sides
+      // are open (1,-1) comes first, so each fixture leaves one side only and
+      // its images are the answers in the other seven symmetries.
+      {"hane under a push",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . * . . . .\n"
+       ". . . W O X . . .\n"
+       ". . O . . . . . .\n"
+       ". . . . . . . . ."},
+      // An opponent stone at (-1,-1) turns the hane to the other side.
+      {"hane under a push, the other side",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . O . . . . . .\n"
+       ". . . W O X . . .\n"
+       ". . . . * . . . .\n"
+       ". . . . . . . . ."},
+      // A stone at (2,-1) closes that side as well.
+      {"hane under a push, a stone at (2,-1)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . O . . .\n"
+       ". . . W O X . . .\n"
+       ". . . . * . . . .\n"
+       ". . . . . . . . ."},
+      // On the third line, sliding under the opponent stone at (1,0) toward the
+      // friend (3,0).
+      {"third line, slide under the near stone",
+       ". . . . . . . . .\n"
+       ". . . . * . . . .\n"
+       ". . . W O . X . .\n"
+       ". . . . . . . . ."},
+      // Group 6 reads "opp(2,0) and libs(2,0) below 4 or own(4,-1)" as
+      // opp(2,0) and (libs(2,0) below 4 or own(4,-1)), as its near-point rule
+      // "opp(1,0), libs(1,0) below 4 or own(-1,-1), and ..." is written: the
+      // own stone at (4,-1) stands in for a short of liberties only when the
+      // opponent stone is on (2,0). The three cases below pin that reading.
+      {"third line, slide under the far stone",
+       ". . . . . . . . .\n"
+       ". . . . . * . . .\n"
+       ". . . W . O X . .\n"
+       ". . . . . . . . ."},
+      {"third line, far stone with four liberties or more",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W . O X . .\n"
+       ". . . . . O . . .\n"
+       ". . . . . . . . ."},
+      {"third line, far stone with many liberties and an own stone at (4,-1)",
+       ". . . . . . . . .\n"
+       ". . . . . * . X .\n"
+       ". . . W . O X . .\n"
+       ". . . . . O . . .\n"
+       ". . . . . . . . ."},
+      {"third line, near stone with many liberties and an own stone at (4,-1)",
+       ". . . . . . . . .\n"
+       ". . . . . . . X .\n"
+       ". . . W O . X . .\n"
+       ". . . . O . . . .\n"
+       ". . . . . . . . ."},
+      // Diagonal knight's move to the friend (2,-1): the shoulder (1,-1).
+      {"diagonal knight",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . * X . . .\n"
+       ". . . W . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // An opponent stone at (0,1) makes it the solid (1,0), here for a chain
+      // that keeps five liberties.
+      {"diagonal knight, pressed from below",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . X . . .\n"
+       ". . x W * . . . .\n"
+       ". . . O . . . . .\n"
+       ". . . . . . . . ."},
+      // The opponent stone (1,0) has two liberties; the friend is at (2,-1).
+      {"two-liberty neighbour",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . * X . . .\n"
+       ". . . W O . . . .\n"
+       ". . . . x . . . .\n"
+       ". . . . . . . . ."},
+      // (0,-1) taken: with own stones at (0,1) and (1,1) it is (2,0).
+      {"two-liberty neighbour, under own stones",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . O . X . . .\n"
+       ". . . W O * . . .\n"
+       ". . . x x . . . .\n"
+       ". . . . . . . . ."},
+      {"two-liberty neighbour, (0,-1) taken and nothing below",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . O . X . . .\n"
+       ". . . W O . . . .\n"
+       ". . . . x . . . .\n"
+       ". . . . . . . . ."},
+      // The cut at (1,-1) between the opponent stones (0,-1) and (2,-1), with
+      // the friend behind it at (1,-2): a white stone at (1,0) has two liberties.
+      {"cut the opponent cannot hold",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . X . . . .\n"
+       ". . . O * O . . .\n"
+       ". . . W . x . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"cut the opponent cannot hold, one cutting stone missing",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . X . . . .\n"
+       ". . . O . . . . .\n"
+       ". . . W . x . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // On the second line, crawling under the hane (1,1) with two liberties
+      // toward the friend (2,1) on the first line.
+      {"crawl under a hane",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W * . . . .\n"
+       ". . . . O X . . ."},
+      {"crawl under a hane, no friend beyond it",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W . . . . .\n"
+       ". . . . O x . . ."},
+      // On the second line, the diagonal (-1,-1) to the first line beside the
+      // opponent stone (-1,0), toward the friend (-2,-1).
+      {"edge diagonal",
+       ". X * . . . . . .\n"
+       ". . O W . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"edge diagonal, no friend",
+       ". x . . . . . . .\n"
+       ". . O W . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // A two-point jump in open space beside the friend (3,1).
+      {"open two-point jump",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W . * . . .\n"
+       ". . . . . . X . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // An opponent stone at (1,1) shortens it to (1,0).
+      {"open two-point jump, opponent at the shoulder",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W * . . . .\n"
+       ". . . . O . X . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // On the second line under two opponent stones with three liberties:
+      // the hane (1,-1) toward the friend (3,-1) on the first line.
+      {"edge contact under two stones",
+       ". . . . * . X . .\n"
+       ". . . W O O . . .\n"
+       ". . . . x x . . .\n"
+       ". . . . . . . . ."},
+      {"edge contact under two stones, no friend",
+       ". . . . . . x . .\n"
+       ". . . W O O . . .\n"
+       ". . . . x x . . .\n"
+       ". . . . . . . . ."},
+      // On the second line toward the opponent stone (4,0) with the friend
+      // (4,-1) on the first line: (3,-1) while the friend has two liberties,
+      // else (3,0) when an opponent stone stands at (2,1), else (2,0).
+      {"edge contact toward a stone four away",
+       ". . . . . * X . .\n"
+       ". . W . . . O . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"edge contact toward a stone four away, friend with three liberties",
+       ". . . . . . X X .\n"
+       ". . W . * . O . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"edge contact toward a stone four away, opponent at (2,1)",
+       ". . . . . . X X .\n"
+       ". . W . . * O . .\n"
+       ". . . . O . . . .\n"
+       ". . . . . . . . ."},
+  });
+}
+
+// The rules for a weak stone with three liberties or more (group 14) and the
+// rules for every weak stone that follow (the diagonal into open space and the
+// large knight's move).
+TEST(FindWeakStoneLink, RulesForAStoneWithThreeLibertiesAndForEveryStone) {
+  ExpectLinkRules({
+      // The opponent stone (1,0) stands between the stone and the friend (3,0);
+      // the opponent stone at (3,1) closes the side below.
+      {"opponent stone in the way",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . * . . . .\n"
+       ". . . W O . X . .\n"
+       ". . . . . . O . .\n"
+       ". . . . . . . . ."},
+      {"opponent stone in the way, an opponent at (3,-1)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . O . .\n"
+       ". . . W O . X . .\n"
+       ". . . . * . . . .\n"
+       ". . . . . . . . ."},
+      {"opponent stone at (2,0) in the way",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . * . . .\n"
+       ". . . W . O X . .\n"
+       ". . . . . . O . .\n"
+       ". . . . . . . . ."},
+      {"opponent stone at (2,0) in the way, an opponent at (3,-1)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . O . .\n"
+       ". . . W . O X . .\n"
+       ". . . . . * . . .\n"
+       ". . . . . . . . ."},
+      // Around the opponent stone (1,0) toward the friend (3,1).
+      {"around the opponent stone to (3,1)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W O . . . .\n"
+       ". . . . * . X . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"around the opponent stone to (3,1), an opponent at (2,2)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . W O . . . .\n"
+       ". . . . . . X . .\n"
+       ". . . . . O . . .\n"
+       ". . . . . . . . ."},
+      // Three empty points to the friend (4,0), one side of the middle open.
+      {"three points to a friend",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . O . . .\n"
+       ". . . W . * . X .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"three points to a friend, the middle closed on both sides",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . O . . .\n"
+       ". . . W . . . X .\n"
+       ". . . . . O . . .\n"
+       ". . . . . . . . ."},
+      // The diagonal (-1,-1) toward the friend (-2,-2).
+      {"diagonal to a friend",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . X . . . . . .\n"
+       ". . . * . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // Opponent stones on both (-1,-2) and (-2,-1) close the way.
+      {"diagonal to a friend, both points beside it taken",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . O . . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // The diagonal (-1,-1) into open space toward the friend (-2,-3).
+      {"diagonal into open space",
+       ". . . . . . . . .\n"
+       ". . X . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . * . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      {"diagonal into open space, an opponent at (-3,-3)",
+       ". . . . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . ."},
+      // The large knight's move (-1,2) past the opponent stone (0,2) toward
+      // the friend (-1,4).
+      {"large knight past an opponent stone",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . * O . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . X . . . . .\n"
+       ". . . . . . . . ."},
+      {"large knight past an opponent stone, an opponent at (-2,3)",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . W . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . O . . . .\n"
+       ". . O . . . . . .\n"
+       ". . . X . . . . .\n"
+       ". . . . . . . . ."},
+  });
+}
+
+// The diagonal (1,-1) reads its x side as "(2,0) or (2,-1) is not an
+// opponent stone, or neither (0,-2) nor (1,-2) is", where the other three
+// diagonals want neither of their two x-side points to be one: an opponent
+// stone at (2,0) and one at (0,-2) close (-1,-1) but not (1,-1).
+TEST(FindWeakStoneLink, DiagonalTowardPlusXMinusYReadsItsXSideWithOr) {
+  auto r = MakePosition(
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . X . O . X . .\n"
+      ". . . . . . . . .\n"
+      ". . O . X . O . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .");
+  r->vitalPoints.fill(0);
+  r->regionMarks.fill(0);
+  for (int p : {At(3, 3), At(7, 3)}) r->regionMarks[p] = black;
+  EXPECT_EQ(FindWeakStoneLink(*r, At(5, 5)), At(6, 4));
 }
 
 TEST(WeakGroupKeyPoints, OnRandomGamesOnlyTheNamedMapsAreWritten) {
