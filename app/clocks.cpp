@@ -1,6 +1,5 @@
 // The game clocks driven by the one-second timer, the time and date of the
 // status bar, and the button that opens the game description or runs the clock.
-#include <QLocale>
 #include <QTime>
 
 #include "app/asset_names.h"
@@ -18,7 +17,7 @@ void TForm1::Timer1Timer() {
     }
   }
   if (SpeedButton28->isHidden()) {
-    Label8->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+    Label8->setText(ShortTime(QTime::currentTime()));
   }
 }
 

@@ -1,66 +1,77 @@
-// The main window: menus, controls and layout, the pictures it reads once,
-// the board view drawn into the paint box's kept image, and the seam.
+// The main window: menus, controls and their layout, the pictures it reads
+// once, the window's half of the reset and the seam's texts and services.
 #include "app/form1_base.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QPainter>
 #include <QScreen>
-#include <QTime>
 #include <cstdlib>
-#include <cmath>
 #include <ctime>
-#include <utility>
 
 #include "app/asset_names.h"
+#include "app/board_view.h"
 #include "app/form5.h"
 #include "app/platform.h"
-#include "game/board_view.h"
-#include "game/codes.h"
 
 namespace go {
 
 namespace {
 
-constexpr int windowWidth = 639;
-constexpr int windowHeight = 480;
+// The client area with the menu bar: the original's outer size less its frame
+// of 7 pixels across and 26 down.
+constexpr int windowWidth = 632;
+constexpr int windowHeight = 454;
 constexpr int statusBarHeight = 26;
-const QColor teal{VclColour(0x808000)};
 const QColor yellow{VclColour(0x00FFFF)};
 const QColor lime{VclColour(0x00FF00)};
-const QColor green{VclColour(0x008000)};
 // The board when its picture is missing: the size the picture has.
 const QSize standardBoardSize{375, 374};
-// Two rows of the message lines' 19-pixel font.
-constexpr int messageLineHeight = 42;
+
+// The column of the message lines right of the board, as wide as the panels
+// above it, and where its first line stands.
+constexpr int messageColumnX = 480;
+constexpr int messageColumnWidth = 152;
+constexpr int firstMessageLineY = 248;
+
+// The widest text each message line shows, top to bottom. Wider than the
+// column in the upright 19-pixel face, so the lines are set condensed to fit:
+// a line never wraps, as Qt would break Japanese between any two characters.
+QStringList LongestMessages() {
+  return {QStringLiteral("私(ヌピカ)の中押勝ち"), QStringLiteral("   になります よ---"),
+          QStringLiteral("pattern data error!"), QStringLiteral("point121  確認エラー")};
+}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// One of the four message lines in the column right of the board. The column
-// is narrower than the longest messages (a resignation, "pattern data error!",
-// a check error), so a line is two rows high and a long text wraps onto its
-// second row instead of being cut off at the window's edge.
-QLabel* MessageLabel(QWidget* parent, int y) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(480, y, 158, messageLineHeight);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(MinchoFont(19));
+// The object under its form name, by which Qt's tools and the tests find it.
+template <class Object>
+Object* Named(Object* object, const char* name) {
+  object->setObjectName(QLatin1String(name));
+  return object;
+}
+
+// One of the four message lines: one row of lime text in the column, as high
+// as its font's line.
+QLabel* MessageLine(QWidget* parent, const char* name, const QFont& font, int line) {
+  auto* label = Named(new QLabel(parent), name);
+  const int height = QFontMetrics(font).height() + 2;
+  label->setGeometry(messageColumnX, firstMessageLineY + line * (height + 2), messageColumnWidth, height);
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, lime);
   label->setPalette(palette);
   return label;
 }
 
-MemoBox* PanelMemo(QWidget* panel, int y) {
-  auto* memo = new MemoBox(panel);
+MemoBox* PanelMemo(QWidget* panel, const char* name, int y) {
+  auto* memo = Named(new MemoBox(panel), name);
   memo->setGeometry(6, y, 140, 28);
   memo->setFont(MinchoFont(16));
   QPalette palette = memo->palette();
@@ -69,9 +80,9 @@ MemoBox* PanelMemo(QWidget* panel, int y) {
   return memo;
 }
 
-QFrame* PlayerPanel(QWidget* parent, int y, QRgb colour) {
-  auto* panel = new QFrame(parent);
-  panel->setGeometry(480, y, 152, 104);
+QFrame* PlayerPanel(QWidget* parent, const char* name, int y, QRgb colour) {
+  auto* panel = Named(new QFrame(parent), name);
+  panel->setGeometry(messageColumnX, y, 152, 104);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   QPalette palette = panel->palette();
@@ -81,15 +92,16 @@ QFrame* PlayerPanel(QWidget* parent, int y, QRgb colour) {
   return panel;
 }
 
-QLabel* HiddenPicture(QWidget* parent, const char* path) {
-  auto* image = new QLabel(parent);
-  image->setPixmap(LoadPicture(path));
+QLabel* HiddenPicture(QWidget* parent, const char* name, const char* path) {
+  auto* image = Named(new QLabel(parent), name);
+  if (path != nullptr) image->setPixmap(LoadPicture(path));
   image->hide();
   return image;
 }
 
-SpeedButton* GlyphButton(QWidget* parent, const char* glyphPath, int x, int y, int w, int h) {
-  auto* button = new SpeedButton(parent);
+SpeedButton* GlyphButton(QWidget* parent, const char* name, const char* glyphPath, int x, int y, int w,
+                         int h) {
+  auto* button = Named(new SpeedButton(parent), name);
   button->setGeometry(x, y, w, h);
   if (glyphPath != nullptr) button->SetGlyph(LoadPicture(glyphPath));
   return button;
@@ -144,28 +156,28 @@ void Form1Base::CreateMenus() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  MainMenu1 = menuBar();
+  MainMenu1 = Named(menuBar(), "MainMenu1");
   MainMenu1->setFont(GothicFont(13));
   MainMenu1->setPalette(QApplication::palette());
   MainMenu1->setAutoFillBackground(true);
 
-  KF0 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
-  KFB = KF0->addAction(QStringLiteral("手順番号(&B)  (ON/OFF)"));
+  KF0 = Named(MainMenu1->addMenu(QStringLiteral("ファイル(&F)")), "KF0");
+  KFB = Named(KF0->addAction(QStringLiteral("手順番号(&B)  (ON/OFF)")), "KFB");
   KF0->addSeparator();
-  KFZ = KF0->addAction(QStringLiteral("終了(&Z)     "));
+  KFZ = Named(KF0->addAction(QStringLiteral("終了(&Z)     ")), "KFZ");
 
-  KT0 = MainMenu1->addMenu(QStringLiteral("対局(&T)"));
-  KTT = KT0->addAction(QStringLiteral("新規対局(&T)"));
+  KT0 = Named(MainMenu1->addMenu(QStringLiteral("対局(&T)")), "KT0");
+  KTT = Named(KT0->addAction(QStringLiteral("新規対局(&T)")), "KTT");
   KT0->addSeparator();
-  KTB = KT0->addAction(QStringLiteral("バック(&B)"));
-  KTP = KT0->addAction(QStringLiteral("パ  ス(&P)"));
-  KTR = KT0->addAction(QStringLiteral("投  了(&R)"));
-  KTK = KT0->addAction(QStringLiteral("局  面(&K)  (ON/OFF)"));
-  KTH = KT0->addAction(QStringLiteral("ヒント(&H)"));
-  KTA = KT0->addAction(QStringLiteral("あたりを告げる(&A)"));
+  KTB = Named(KT0->addAction(QStringLiteral("バック(&B)")), "KTB");
+  KTP = Named(KT0->addAction(QStringLiteral("パ  ス(&P)")), "KTP");
+  KTR = Named(KT0->addAction(QStringLiteral("投  了(&R)")), "KTR");
+  KTK = Named(KT0->addAction(QStringLiteral("局  面(&K)  (ON/OFF)")), "KTK");
+  KTH = Named(KT0->addAction(QStringLiteral("ヒント(&H)")), "KTH");
+  KTA = Named(KT0->addAction(QStringLiteral("あたりを告げる(&A)")), "KTA");
   KTA->setCheckable(true);
   KT0->addSeparator();
-  KTZ = KT0->addAction(QStringLiteral("対局終了(&Z)"));
+  KTZ = Named(KT0->addAction(QStringLiteral("対局終了(&Z)")), "KTZ");
   for (QAction* item : {KTB, KTP, KTR, KTK, KTH, KTA, KTZ}) item->setEnabled(false);
 }
 
@@ -175,60 +187,59 @@ void Form1Base::CreateControls() {
   setFocusPolicy(Qt::StrongFocus);
   client->setFont(MinchoFont(13));
   QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, teal);
+  palette.setColor(QPalette::Window, QColor(clTeal));
   palette.setColor(QPalette::WindowText, yellow);
   client->setPalette(palette);
   client->setAutoFillBackground(true);
   const int clientHeight = windowHeight - MainMenu1->sizeHint().height();
 
-  PaintBox1 = new PaintBox(client);
+  PaintBox1 = Named(new PaintBox(client), "PaintBox1");
   PaintBox1->move(95, 14);
-  Image3 = new QLabel(client);
-  Image3->hide();
-  Image1 = new QLabel(client);
-  Image1->hide();
-  Image2 = HiddenPicture(client, assets::putBackGlyph);
-  Image10 = HiddenPicture(client, assets::endGameGlyph);
-  Image11 = HiddenPicture(client, assets::estimateGlyph);
-  Image16 = HiddenPicture(client, assets::finishMarkingGlyph);
-  Image17 = HiddenPicture(client, assets::startMarkingGlyph);
-  Image18 = HiddenPicture(client, assets::recountGlyph);
+  Image3 = HiddenPicture(client, "Image3", nullptr);
+  Image1 = HiddenPicture(client, "Image1", nullptr);
+  Image2 = HiddenPicture(client, "Image2", assets::putBackGlyph);
+  Image10 = HiddenPicture(client, "Image10", assets::endGameGlyph);
+  Image11 = HiddenPicture(client, "Image11", assets::estimateGlyph);
+  Image16 = HiddenPicture(client, "Image16", assets::finishMarkingGlyph);
+  Image17 = HiddenPicture(client, "Image17", assets::startMarkingGlyph);
+  Image18 = HiddenPicture(client, "Image18", assets::recountGlyph);
 
-  Image6 = new QLabel(client);
+  Image6 = Named(new QLabel(client), "Image6");
 
-  SpeedButton22 = GlyphButton(client, assets::newGameGlyph, 8, 14, 78, 78);
+  SpeedButton22 = GlyphButton(client, "SpeedButton22", assets::newGameGlyph, 8, 14, 78, 78);
 
-  GroupBox2 = new QGroupBox(client);
+  GroupBox2 = Named(new QGroupBox(client), "GroupBox2");
   GroupBox2->setGeometry(2, 100, 88, 178);
-  SpeedButton14 = GlyphButton(GroupBox2, assets::backGlyph, 4, 6, 80, 27);
-  SpeedButton15 = GlyphButton(GroupBox2, assets::passGlyph, 4, 34, 80, 27);
-  SpeedButton16 = GlyphButton(GroupBox2, assets::resignGlyph, 4, 62, 80, 27);
-  SpeedButton17 = GlyphButton(GroupBox2, nullptr, 4, 90, 80, 27);
-  SpeedButton1 = GlyphButton(GroupBox2, assets::hintGlyph, 4, 118, 80, 27);
-  SpeedButton18 = GlyphButton(GroupBox2, nullptr, 4, 146, 80, 27);
+  SpeedButton14 = GlyphButton(GroupBox2, "SpeedButton14", assets::backGlyph, 4, 6, 80, 27);
+  SpeedButton15 = GlyphButton(GroupBox2, "SpeedButton15", assets::passGlyph, 4, 34, 80, 27);
+  SpeedButton16 = GlyphButton(GroupBox2, "SpeedButton16", assets::resignGlyph, 4, 62, 80, 27);
+  SpeedButton17 = GlyphButton(GroupBox2, "SpeedButton17", nullptr, 4, 90, 80, 27);
+  SpeedButton1 = GlyphButton(GroupBox2, "SpeedButton1", assets::hintGlyph, 4, 118, 80, 27);
+  SpeedButton18 = GlyphButton(GroupBox2, "SpeedButton18", nullptr, 4, 146, 80, 27);
 
-  SpeedButton12 = GlyphButton(client, nullptr, 2, 282, 44, 44);
-  SpeedButton13 = GlyphButton(client, nullptr, 47, 282, 44, 44);
+  SpeedButton12 = GlyphButton(client, "SpeedButton12", nullptr, 2, 282, 44, 44);
+  SpeedButton13 = GlyphButton(client, "SpeedButton13", nullptr, 47, 282, 44, 44);
 
-  Panel1 = PlayerPanel(client, 8, VclColour(10012808));
-  Memo1 = PanelMemo(Panel1, 6);
-  Memo2 = PanelMemo(Panel1, 38);
-  Memo3 = PanelMemo(Panel1, 70);
-  Panel2 = PlayerPanel(client, 118, VclColour(8442111));
-  Memo4 = PanelMemo(Panel2, 6);
-  Memo5 = PanelMemo(Panel2, 38);
-  Memo6 = PanelMemo(Panel2, 70);
+  Panel1 = PlayerPanel(client, "Panel1", 8, VclColour(10012808));
+  Memo1 = PanelMemo(Panel1, "Memo1", 6);
+  Memo2 = PanelMemo(Panel1, "Memo2", 38);
+  Memo3 = PanelMemo(Panel1, "Memo3", 70);
+  Panel2 = PlayerPanel(client, "Panel2", 118, VclColour(8442111));
+  Memo4 = PanelMemo(Panel2, "Memo4", 6);
+  Memo5 = PanelMemo(Panel2, "Memo5", 38);
+  Memo6 = PanelMemo(Panel2, "Memo6", 70);
 
-  // Below the panels: the komi line, then the message lines, which lie over
-  // the title picture when it shows; they are transparent.
-  Label9 = new QLabel(client);
-  Label9->setGeometry(480, 226, 158, 20);
-  Label11 = MessageLabel(client, 248);
-  Label13 = MessageLabel(client, 248 + messageLineHeight + 2);
-  Label19 = MessageLabel(client, 248 + 2 * (messageLineHeight + 2));
-  Label20 = MessageLabel(client, 248 + 3 * (messageLineHeight + 2));
+  // Below the panels: the komi line, then the four message lines, transparent.
+  Label9 = Named(new QLabel(client), "Label9");
+  Label9->setGeometry(messageColumnX, 226, messageColumnWidth, 20);
+  const QFont messageFont = CondensedToFit(MinchoFont(19), LongestMessages(), messageColumnWidth);
+  Label11 = MessageLine(client, "Label11", messageFont, 0);
+  Label13 = MessageLine(client, "Label13", messageFont, 1);
+  Label19 = MessageLine(client, "Label19", messageFont, 2);
+  Label20 = MessageLine(client, "Label20", messageFont, 3);
 
-  Panel3 = new QFrame(client);
+  // The status bar across the bottom of the client area.
+  Panel3 = Named(new QFrame(client), "Panel3");
   Panel3->setGeometry(0, clientHeight - statusBarHeight, windowWidth, statusBarHeight);
   Panel3->setFrameShape(QFrame::Panel);
   Panel3->setFrameShadow(QFrame::Sunken);
@@ -236,55 +247,31 @@ void Form1Base::CreateControls() {
   statusPalette.setColor(QPalette::Window, QColor(0, 96, 96));
   Panel3->setPalette(statusPalette);
   Panel3->setAutoFillBackground(true);
-  Label7 = new ClickLabel(Panel3);
+  Label7 = Named(new ClickLabel(Panel3), "Label7");
   Label7->setGeometry(8, 4, 46, 18);
   Label7->setToolTip(QStringLiteral("着手数 "));
-  Image9 = new ClickLabel(Panel3);
+  Image9 = Named(new ClickLabel(Panel3), "Image9");
   Image9->setGeometry(58, 2, 22, 22);
   Image9->setPixmap(LoadPicture(assets::moveNumberPicture));
   Image9->setToolTip(QStringLiteral("着手番号(ON/OFF)"));
-  Label23 = new QLabel(Panel3);
+  Label23 = Named(new QLabel(Panel3), "Label23");
   Label23->setGeometry(88, 4, 276, 18);
-  SpeedButton30 = GlyphButton(Panel3, nullptr, 370, 2, 92, 22);
-  Label10 = new ClickLabel(Panel3);
+  SpeedButton30 = GlyphButton(Panel3, "SpeedButton30", nullptr, 370, 2, 92, 22);
+  Label10 = Named(new ClickLabel(Panel3), "Label10");
   Label10->setGeometry(467, 4, 92, 18);
-  SpeedButton29 = GlyphButton(Panel3, nullptr, 467, 2, 92, 22);
-  Label8 = new ClickLabel(Panel3);
-  Label8->setGeometry(565, 4, 70, 18);
-  SpeedButton28 = GlyphButton(Panel3, nullptr, 565, 2, 70, 22);
+  SpeedButton29 = GlyphButton(Panel3, "SpeedButton29", nullptr, 467, 2, 92, 22);
+  // The time ends three pixels inside the bar's right edge, as the move count
+  // starts eight pixels inside its left.
+  Label8 = Named(new ClickLabel(Panel3), "Label8");
+  Label8->setGeometry(565, 4, windowWidth - 3 - 565, 18);
+  SpeedButton28 = GlyphButton(Panel3, "SpeedButton28", nullptr, 565, 2, windowWidth - 3 - 565, 22);
   SpeedButton28->setText(QStringLiteral("時刻"));
 
   // The message lines stay above the title picture.
   for (QLabel* label : {Label11, Label13, Label19, Label20, Label9}) label->raise();
 
-  Timer1 = new QTimer(this);
+  Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(1000);
-
-  // The form names, for Qt's own tools and the tests' messages.
-  const std::pair<QObject*, const char*> names[] = {
-      {PaintBox1, "PaintBox1"},         {Image1, "Image1"},           {Image2, "Image2"},
-      {Image3, "Image3"},               {Image6, "Image6"},           {Image9, "Image9"},
-      {Image10, "Image10"},             {Image11, "Image11"},         {Image16, "Image16"},
-      {Image17, "Image17"},             {Image18, "Image18"},         {SpeedButton1, "SpeedButton1"},
-      {SpeedButton12, "SpeedButton12"}, {SpeedButton13, "SpeedButton13"},
-      {SpeedButton14, "SpeedButton14"}, {SpeedButton15, "SpeedButton15"},
-      {SpeedButton16, "SpeedButton16"}, {SpeedButton17, "SpeedButton17"},
-      {SpeedButton18, "SpeedButton18"}, {SpeedButton22, "SpeedButton22"},
-      {SpeedButton28, "SpeedButton28"}, {SpeedButton29, "SpeedButton29"},
-      {SpeedButton30, "SpeedButton30"}, {GroupBox2, "GroupBox2"},   {Label7, "Label7"},
-      {Label8, "Label8"},               {Label9, "Label9"},           {Label10, "Label10"},
-      {Label11, "Label11"},             {Label13, "Label13"},         {Label19, "Label19"},
-      {Label20, "Label20"},             {Label23, "Label23"},         {Memo1, "Memo1"},
-      {Memo2, "Memo2"},                 {Memo3, "Memo3"},             {Memo4, "Memo4"},
-      {Memo5, "Memo5"},                 {Memo6, "Memo6"},             {Panel1, "Panel1"},
-      {Panel2, "Panel2"},               {Panel3, "Panel3"},           {Timer1, "Timer1"},
-      {MainMenu1, "MainMenu1"},         {KF0, "KF0"},                 {KT0, "KT0"},
-      {KFB, "KFB"},                     {KFZ, "KFZ"},                 {KTT, "KTT"},
-      {KTB, "KTB"},                     {KTP, "KTP"},                 {KTR, "KTR"},
-      {KTK, "KTK"},                     {KTH, "KTH"},                 {KTA, "KTA"},
-      {KTZ, "KTZ"},
-  };
-  for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 }
 
 void Form1Base::LoadPictures() {
@@ -295,7 +282,7 @@ void Form1Base::LoadPictures() {
   Image3->setPixmap(QPixmap::fromImage(boardPicture));
   const QSize board = boardPicture.isNull() ? standardBoardSize : boardPicture.size();
   PaintBox1->move(95, 14);
-  PaintBox1->ResizeCanvas(board + QSize(1, 1), teal);
+  PaintBox1->ResizeCanvas(board + QSize(1, 1), QColor(clTeal));
 
   Image6->setGeometry(494, 33, 127, 348);
   Image6->setPixmap(LoadPicture(assets::titlePicture));
@@ -361,7 +348,6 @@ bool Form1Base::event(QEvent* event) {
 void Form1Base::ResetGame() {
   go::ResetGame(record);
   setWindowTitle(QStringLiteral(" ラクモリ"));
-  QCoreApplication::setApplicationName(windowTitle());
   Memo3->SetText(QStringLiteral("0"));
   Memo6->SetText(QStringLiteral("0"));
   Memo2->SetText(QStringLiteral("0: 0: 0"));
@@ -381,8 +367,8 @@ void Form1Base::ResetGame() {
   Label7->clear();
   Label9->clear();
   Label23->clear();
-  Label8->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
-  Label10->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  Label8->setText(ShortTime(QTime::currentTime()));
+  Label10->setText(ShortDate(QDate::currentDate()));
   for (QAction* item : {KTB, KTP, KTR, KTK, KTZ, KTH, KTA}) item->setEnabled(false);
   KT0->setEnabled(true);
   KT0->menuAction()->setEnabled(true);
@@ -439,6 +425,16 @@ MemoBox* Form1Base::MemoOf(TextSlot slot) const {
 void Form1Base::ShowText(TextSlot slot, std::string_view text) {
   if (QLabel* label = LabelOf(slot)) label->setText(FromUtf8(text));
   if (MemoBox* memo = MemoOf(slot)) memo->SetText(FromUtf8(text));
+  // The message lines stand where the title picture stands: a message shown
+  // with no game (a resignation's result) takes the picture's place rather
+  // than being drawn over it.
+  const bool messageLine = slot == TextSlot::Label11 || slot == TextSlot::Label13 ||
+                           slot == TextSlot::Label19 || slot == TextSlot::Label20;
+  if (messageLine && !text.empty()) Image6->hide();
+}
+
+void Form1Base::ClearMessages() {
+  for (QLabel* label : {Label11, Label13, Label19, Label20}) label->clear();
 }
 
 QString Form1Base::TextOf(TextSlot slot) const {
@@ -458,243 +454,5 @@ void Form1Base::Wait(int ms) {
 unsigned Form1Base::TickCount() { return platform::TickCount(); }
 
 void Form1Base::ProcessMessages() { platform::ProcessMessages(); }
-
-// ---- The board view ---------------------------------------------------------
-
-void Form1Base::UpdateBoard(const QRect& rect) { PaintBox1->update(rect); }
-
-// Without its picture the board is the window's background colour, so that
-// erased and captured stones still disappear.
-void Form1Base::DrawBoard() {
-  QPainter painter(&PaintBox1->Canvas());
-  if (boardPicture.isNull()) {
-    painter.fillRect(PaintBox1->Canvas().rect(), teal);
-  } else {
-    painter.drawImage(0, 0, boardPicture);
-  }
-  UpdateBoard(PaintBox1->rect());
-}
-
-void Form1Base::ErasePoint(int x, int y) {
-  const QRect cell(x - 20, y - 20, 41, 41);
-  QPainter painter(&PaintBox1->Canvas());
-  if (boardPicture.isNull()) {
-    painter.fillRect(cell, teal);
-  } else {
-    painter.drawImage(cell.topLeft(), boardPicture, cell);
-  }
-  UpdateBoard(cell);
-}
-
-void Form1Base::DrawStone(int x, int y, bool isBlack) {
-  if (stoneSheet.isNull()) return;
-  // The sheet: the stone images on the right half, their masks on the left,
-  // black in the top row and white in the bottom row.
-  const int row = isBlack ? 0 : 41;
-  const QRect cell(x - 20, y - 20, 41, 41);
-  QPainter painter(&PaintBox1->Canvas());
-  painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  painter.drawImage(cell.topLeft(), stoneSheet, QRect(41, row, 41, 41));
-  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.drawImage(cell.topLeft(), stoneSheet, QRect(0, row, 41, 41));
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  UpdateBoard(cell);
-}
-
-void Form1Base::DrawBlackDot(int x, int y) {
-  // The ellipse fills (x - 5, y - 5) up to but not including (x + 6, y + 6).
-  DrawDot(x, y, Qt::black, 10);
-}
-
-void Form1Base::DrawWhiteDot(int x, int y) {
-  // The ellipse fills (x - 5, y - 5) up to but not including (x + 5, y + 5).
-  DrawDot(x, y, Qt::white, 9);
-}
-
-// A dot of one colour whose box starts at (x - 5, y - 5) and is size pixels
-// across; pen and brush keep the colour afterwards.
-void Form1Base::DrawDot(int x, int y, const QColor& colour, int size) {
-  penColour = colour;
-  brushColour = colour;
-  QPainter painter(&PaintBox1->Canvas());
-  painter.setPen(penColour);
-  painter.setBrush(brushColour);
-  painter.drawEllipse(QRect(x - 5, y - 5, size, size));
-  UpdateBoard(QRect(x - 5, y - 5, size + 1, size + 1));
-}
-
-void Form1Base::DrawLine(int x1, int y1, int x2, int y2) {
-  // Like the class library's MoveTo and LineTo: every pixel from (x1, y1)
-  // towards (x2, y2), the end point itself left out.
-  QImage& canvas = PaintBox1->Canvas();
-  const QRgb colour = penColour.rgb();
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int error = dx - dy;
-  int x = x1, y = y1;
-  while (x != x2 || y != y2) {
-    if (canvas.rect().contains(x, y)) canvas.setPixel(x, y, colour);
-    const int twice = 2 * error;
-    if (twice > -dy) {
-      error -= dy;
-      x += sx;
-    }
-    if (twice < dx) {
-      error += dx;
-      y += sy;
-    }
-  }
-  UpdateBoard(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
-}
-
-void Form1Base::DrawCursorBox(int x, int y) {
-  DrawLine(x - 10, y - 10, x + 10, y - 10);  // top
-  DrawLine(x - 10, y - 10, x - 10, y + 10);  // left
-  DrawLine(x - 10, y + 10, x + 10, y + 10);  // bottom
-  DrawLine(x + 10, y - 10, x + 10, y + 10);  // right
-}
-
-void Form1Base::ShowCursor() {
-  penColour = green;
-  DrawCursorBox(record.cursorX, record.cursorY);
-}
-
-void Form1Base::EraseCursor() {
-  const int p = CursorPoint();
-  const int colour = record.boardColour[p];
-  if (colour == black) {
-    DrawBlackStone(record.cursorX, record.cursorY);
-  } else if (colour == white) {
-    DrawWhiteStone(record.cursorX, record.cursorY);
-  } else {
-    ErasePoint(record.cursorX, record.cursorY);
-  }
-}
-
-void Form1Base::HideCursor() {
-  const int p = CursorPoint();
-  EraseCursor();
-  const int colour = record.boardColour[p];
-  const bool stone = colour == black || colour == white;
-  if (record.showMoveNumbers == 1 && stone) RedrawMoveNumberAt(p);
-  if ((record.gameMode == 1 || record.gameMode == 3) && record.endPhase == 0 &&
-      p == record.moveList[record.moveCount]) {
-    if (colour == black) DrawWhiteDot(record.cursorX, record.cursorY);
-    if (colour == white) DrawBlackDot(record.cursorX, record.cursorY);
-  }
-}
-
-void Form1Base::ClearMessages() {
-  for (QLabel* label : {Label11, Label13, Label19, Label20}) label->clear();
-}
-
-void Form1Base::DrawMoveNumber(int n, int i) {
-  const int p = record.moveList[i];
-  const int x = PointToX(p);
-  const int y = PointToY(p);
-  const bool onBlack = record.boardColour[p] == black;
-  int points = 13;
-  QPoint origin(x - 11, y - 8);
-  if (n <= 9) {
-    points = 28;
-    origin = QPoint(onBlack ? x - 9 : x - 8, y - 18);
-  } else if (n <= 99) {
-    points = 24;
-    origin = QPoint(x - 15, y - 16);
-  }
-  QFont font = MinchoFont(1);
-  // A font size in points, at the 96 dots per inch of the original desktop.
-  font.setPixelSize((points * 96 + 36) / 72);
-  QPainter painter(&PaintBox1->Canvas());
-  painter.setFont(font);
-  painter.setPen(onBlack ? Qt::white : Qt::black);
-  const QFontMetrics metrics(font);
-  const QString text = QString::number(n);
-  const QRect area(origin, QSize(metrics.horizontalAdvance(text) + 1, metrics.height()));
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
-  UpdateBoard(area);
-}
-
-void Form1Base::RedrawMoveNumberAt(int p) {
-  // The newest move at p owns the stone there. In a game the last move
-  // carries the dot instead of a number, so when it is the newest move at p
-  // nothing is drawn: an older move at p (a stone taken in a ko and retaken)
-  // must not show its number under the new stone's dot.
-  int newest = record.moveCount;
-  while (newest >= 1 && record.moveList[newest] != p) --newest;
-  if (newest < 1) return;
-  const bool playing = record.gameMode == 1 || record.gameMode == 3;
-  if (playing && newest == record.moveCount) return;
-  DrawMoveNumber(newest, newest);
-}
-
-void Form1Base::RedrawMoves() {
-  int n = record.moveCount;
-  if (n >= 2 && record.moveList[n] == 0 && record.moveList[n - 1] == 0) n = record.moveCount - 2;
-  for (int i = 1; i <= n - 1; ++i) {
-    if (IsMoveGone(i) != 0) continue;
-    // A chain removed as dead in the marking left its points empty without a
-    // capture-log entry: nothing is drawn there.
-    const int p = record.moveList[i];
-    const int colour = record.boardColour[p];
-    if (colour != black && colour != white) continue;
-    if (record.showMoveNumbers == 1) {
-      DrawMoveNumber(i, i);
-    } else {
-      DrawStone(PointToX(p), PointToY(p), colour == black);
-    }
-  }
-}
-
-void Form1Base::HideMoveNumbers() {
-  record.showMoveNumbers = 0;
-  for (int i = record.moveCount; i >= 1; --i) {
-    const int p = record.moveList[i];
-    if (p == 0) continue;
-    if (record.boardColour[p] == black) DrawBlackStone(PointToX(p), PointToY(p));
-    if (record.boardColour[p] == white) DrawWhiteStone(PointToX(p), PointToY(p));
-  }
-}
-
-int Form1Base::IsMoveGone(int i) const { return go::IsMoveGone(record, i); }
-
-int Form1Base::CursorPoint() const { return go::CursorPoint(record); }
-
-void Form1Base::FormPaint() {
-  if (ComputerThinking()) return;
-  DrawBoard();
-  if (record.moveCount == 0) return;
-  for (int i = 1; i <= record.moveCount; ++i) {
-    const int p = record.moveList[i];
-    if (p == 0) continue;
-    if (record.boardColour[p] == black) DrawBlackStone(PointToX(p), PointToY(p));
-    if (record.boardColour[p] == white) DrawWhiteStone(PointToX(p), PointToY(p));
-  }
-  if (record.boardBusy == 1) {
-    DrawJudgementMarks();
-    return;
-  }
-  if (record.showMoveNumbers == 1) RedrawMoves();
-  const int last = record.moveList[record.moveCount];
-  if (last != 0 && (record.gameMode == 1 || record.gameMode == 3)) {
-    if (record.boardColour[last] == black) DrawWhiteDot(PointToX(last), PointToY(last));
-    if (record.boardColour[last] == white) DrawBlackDot(PointToX(last), PointToY(last));
-  }
-}
-
-void Form1Base::PaintBox1MouseMove(int x, int y) {
-  if (record.gameMode == 0 || record.boardBusy == 1) return;
-  HideCursor();
-  record.cursorX = SnapCursorX(x, record.cursorX);
-  record.cursorY = SnapCursorY(y, record.cursorY);
-  ShowCursor();
-}
-
-void Form1Base::Label7Click() {
-  // While the computer thinks the record holds the search's trial stones.
-  if (ComputerThinking() || record.moveCount <= 0) return;
-  record.showMoveNumbers = record.showMoveNumbers == 1 ? 0 : 1;
-  RedrawMoves();
-}
 
 }  // namespace go

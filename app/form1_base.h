@@ -1,5 +1,5 @@
 // The main window: its controls under their form names, the layout, the board
-// view on the paint box and the window side of the rules' seam.
+// view on the paint box (board_view.cpp) and the window side of the rules' seam.
 #pragma once
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <string_view>
 
+#include "app/board_view.h"
 #include "app/controls.h"
 #include "app/platform.h"
 #include "game/record.h"
@@ -51,7 +52,7 @@ class Form1Base : public QMainWindow, public WindowSeam {
   bool ComputerThinking() const { return platform::IsBusyCursor() || hintThinking; }
   bool hintThinking = false;
 
-  // The board view.
+  // The board view (board_view.cpp).
   void DrawBoard();
   void DrawBlackStone(int x, int y) { DrawStone(x, y, true); }
   void DrawWhiteStone(int x, int y) { DrawStone(x, y, false); }

@@ -42,7 +42,9 @@ TForm2::TForm2() {
   setWindowTitle(QStringLiteral(" 対局設定"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(637, 478);
+  // The client area is the frame picture's: the original's outer size less
+  // its frame of 7 pixels across and 26 down.
+  setFixedSize(630, 452);
   setFont(GothicFont(15));
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(VclColour(0xC0C0C0)));

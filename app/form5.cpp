@@ -13,15 +13,25 @@ namespace go {
 TForm5* Form5 = nullptr;
 
 namespace {
-constexpr int dialogWidth = 420;
+
 constexpr int dialogHeight = 250;
+constexpr int memoLeft = 110;
+constexpr int memoRightMargin = 20;
+
+// The messages the game shows here, the widest decides the memo's width: a
+// message keeps to one line, as Qt would break Japanese between any two
+// characters.
+QStringList Messages() {
+  return {QStringLiteral("ようこそ。"), QStringLiteral("反 則 で す ！"),
+          QStringLiteral("人々対局ではヒントが出ません"), QStringLiteral("着手が二手以上から判断できます")};
+}
+
 }  // namespace
 
 TForm5::TForm5() {
   setWindowTitle(QStringLiteral(" ラクモリ"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(dialogWidth, dialogHeight);
   setFont(GothicFont(14));
 
   Image1 = new QLabel(this);
@@ -31,17 +41,20 @@ TForm5::TForm5() {
   Image1->resize(picture.isNull() ? QSize(0, 0) : picture.size());
 
   Memo1 = new MemoBox(this);
-  Memo1->setGeometry(110, 50, 290, 110);
-  // The longer messages are wider than the box and wrap onto a second line.
-  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
   Memo1->setFont(GothicFont(21));
+  // Wide enough for the widest message between the document's margins and the frame.
+  const int margins = 2 * (static_cast<int>(Memo1->document()->documentMargin()) + Memo1->frameWidth());
+  const int memoWidth = WidestLine(Memo1->font(), Messages()) + margins + 1;
+  Memo1->setGeometry(memoLeft, 50, memoWidth, 110);
+  const int dialogWidth = memoLeft + memoWidth + memoRightMargin;
+  setFixedSize(dialogWidth, dialogHeight);
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Text, QColor(VclColour(0xFF0000)));
   Memo1->setPalette(memoPalette);
   Memo1->SetText(QStringLiteral("ようこそ。"));
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setGeometry(160, 190, 100, 38);
+  BitBtn1->setGeometry((dialogWidth - 100) / 2, 190, 100, 38);
   const QPixmap ok = LoadPicture(assets::okGlyph);
   if (!ok.isNull()) {
     BitBtn1->setIcon(QIcon(ok));

@@ -1,14 +1,15 @@
-// The program's entry: the application, then the main window, the settings
-// dialog and the message dialog, and the message loop until the window closes.
+// The program's entry: the application, the data folder as the working
+// folder, then the main window, the settings dialog and the message dialog,
+// and the message loop until the window closes.
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
-#include "app/controls.h"
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/form5.h"
 #include "app/platform.h"
+#include "app/start_up.h"
 
 namespace {
 
@@ -30,7 +31,14 @@ class Application : public QApplication {
 
 int main(int argc, char* argv[]) {
   Application application(argc, argv);
-  application.setFont(go::GothicFont(13));
+  go::SetUpApplication(application);
+  // Without its pictures the game would show a blank window: it says where it
+  // looked and stops.
+  const QStringList candidates = go::DataFolderCandidates();
+  if (!go::EnterDataFolder(candidates)) {
+    QMessageBox::critical(nullptr, QStringLiteral(" ラクモリ"), go::MissingPicturesMessage(candidates));
+    return 1;
+  }
   int result = 0;
   try {
     go::TForm1 form1;

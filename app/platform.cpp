@@ -127,7 +127,13 @@ bool IsBusyCursor() {
   return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
 
-void ProcessMessages() { QCoreApplication::processEvents(); }
+void ProcessMessages() {
+  if (CurrentHooks().processMessages) {
+    CurrentHooks().processMessages();
+    return;
+  }
+  QCoreApplication::processEvents();
+}
 
 int ShowModal(QDialog& dialog) {
   if (CurrentHooks().showModal) return CurrentHooks().showModal(dialog);

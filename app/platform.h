@@ -43,6 +43,7 @@ struct Hooks {
   std::function<unsigned()> tickCount;
   std::function<void(const QString& folder, const QString& fileName)> openDocument;
   std::function<int(QDialog&)> showModal;
+  std::function<void()> processMessages;
 };
 Hooks& CurrentHooks();
 

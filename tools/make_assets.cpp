@@ -20,6 +20,7 @@
 //   bmp/FinishMarking.bmp  end phase: finish marking and count
 //   bmp/Recount.bmp        end phase: recount
 //   pin.wav, stone.wav, ano.wav   click, stone and atari warning
+//   desktop/icons/rakumori-N.png  the desktop icon, N x N for N = 16 ... 256
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -554,10 +555,12 @@ QImage MakeGlyph(GlyphShape shape, Icon icon, const char* word) {
       p.drawText(QRectF(23, 0, w - 25, h), Qt::AlignCenter, text);
       break;
     case GlyphShape::Small:
-      DrawIcon(p, icon, QRectF(2, 3, 17, 17));
+      // The line just inside the border stays clear: the window widens a
+      // small glyph to a larger button face by repeating that line.
+      DrawIcon(p, icon, QRectF(2, 3.5, 16, 16));
       p.setPen(QColor(50, 34, 16));
       p.setFont(Font("IPAGothic", 10, true));
-      p.drawText(QRectF(19, 0, w - 20, h), Qt::AlignCenter, text);
+      p.drawText(QRectF(18, 2, w - 20, h - 4), Qt::AlignCenter, text);
       break;
     case GlyphShape::Square: {
       const QStringList lines = text.split(QLatin1Char('/'));
@@ -616,6 +619,43 @@ QImage MakeMoveNumberGlyph() {
   p.setFont(Font("IPAGothic", 11, true));
   p.setPen(QColor(255, 255, 255));
   p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("12"));
+  p.end();
+  return img;
+}
+
+// The desktop icon at a size: a rounded corner of a wooden board with three
+// lines each way and a black and a white stone, on a clear background.
+QImage MakeDesktopIcon(int size) {
+  QImage wood(size, size, QImage::Format_ARGB32);
+  const double grain = 256.0 / size;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      wood.setPixelColor(x, y, WoodAt(static_cast<int>(x * grain), static_cast<int>(y * grain), 13));
+    }
+  }
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = size;
+  const QRectF board(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+  QPainterPath outline;
+  outline.addRoundedRect(board, s * 0.14, s * 0.14);
+  p.fillPath(outline, QBrush(wood));
+  p.setPen(QPen(QColor(120, 84, 40), std::max(1.0, s / 48)));
+  p.drawPath(outline);
+  p.setPen(QPen(QColor(40, 28, 14), std::max(1.0, s / 64)));
+  for (int i = 1; i <= 3; ++i) {
+    const double o = s * (0.03 + 0.94 * i / 4);
+    p.drawLine(QPointF(o, s * 0.15), QPointF(o, s * 0.85));
+    p.drawLine(QPointF(s * 0.15, o), QPointF(s * 0.85, o));
+  }
+  const double step = s * 0.94 / 4;
+  const double radius = step * 0.47;
+  PaintStone(p, QPointF(s * 0.03 + step, s * 0.03 + 2 * step), radius, true);
+  PaintStone(p, QPointF(s * 0.03 + 2 * step, s * 0.03 + step), radius, false);
+  PaintStone(p, QPointF(s * 0.03 + 2 * step, s * 0.03 + 3 * step), radius, true);
+  PaintStone(p, QPointF(s * 0.03 + 3 * step, s * 0.03 + 2 * step), radius, false);
   p.end();
   return img;
 }
@@ -798,6 +838,12 @@ int main(int argc, char** argv) {
   for (const auto& g : glyphs) {
     glyphImages.push_back(MakeGlyph(g.shape, g.icon, g.word));
     ok = ok && Save(glyphImages.back(), bmp + g.name);
+  }
+
+  QDir().mkpath(dataDir + "/desktop/icons");
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const QString icon = dataDir + QStringLiteral("/desktop/icons/rakumori-%1.png").arg(size);
+    ok = ok && MakeDesktopIcon(size).save(icon, "PNG");
   }
 
   ok = ok && WriteWav(dataDir + "/pin.wav", MakePin()) && WriteWav(dataDir + "/stone.wav", MakeStone()) &&

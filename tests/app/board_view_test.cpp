@@ -62,7 +62,7 @@ TEST_F(BoardView, StonesShowTheirOwnColourInsideTheDiscAndTheBoardAroundIt) {
   const QString path = testing::BuildFolder() + QStringLiteral("/board_with_stones.png");
   ASSERT_TRUE(form.grab().toImage().save(path));
   const QImage shot = QImage(path).convertToFormat(QImage::Format_RGB32);
-  const QPoint board = form.PaintBox1->mapTo(&form, QPoint(0, 0));
+  const QPoint board = form.Board()->mapTo(&form, QPoint(0, 0));
 
   struct Probe {
     int point;
@@ -346,7 +346,7 @@ TEST_F(BoardView, WhileTheComputerThinksNeitherTheNumbersNorTheWindowGo) {
   const QImage before = form.Canvas();
   platform::SetBusyCursor(true);
   form.Label7Click();
-  form.KFZ->trigger();
+  form.Item("KFZ")->trigger();
   form.close();
   const bool stillOpen = form.isVisible();
   platform::SetBusyCursor(false);
@@ -422,7 +422,7 @@ TEST_F(BoardView, LinesLeaveOutTheirEndPoint) {
        "........\n........\n........\n"},
   };
   for (const auto& c : cases) {
-    form.PaintBox1->ResizeCanvas(QSize(8, 8), Qt::white);
+    form.Board()->ResizeCanvas(QSize(8, 8), Qt::white);
     form.DrawLine(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(CornerDiagram(form.Canvas()), c.pixels);
   }

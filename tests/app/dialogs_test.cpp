@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -36,7 +37,6 @@ void PrintTo(const PanelState& s, std::ostream* os) {
 TEST(SettingsDialog, StartsWithTheDefaultChoicesForAGameAgainstTheComputer) {
   TForm2 dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" 対局設定"));
-  EXPECT_EQ(dialog.size(), QSize(637, 478));
   struct Choice {
     QRadioButton* button;
     const char* caption;
@@ -76,6 +76,24 @@ TEST(SettingsDialog, StartsWithTheDefaultChoicesForAGameAgainstTheComputer) {
   EXPECT_EQ(dialog.pos(), QPoint(screen.x() + (screen.width() - dialog.width()) / 2,
                                  screen.y() + (screen.height() - dialog.height()) / 2))
       << "centred on the screen";
+}
+
+TEST(SettingsDialog, TheFramePictureFillsTheWholeDialog) {
+  const QString data = testing::DataFolder();
+  testing::WorkingFolder folder(data);
+  TForm2 dialog;
+  dialog.show();
+  // The original's 637 x 478 less its frame of 7 across and 26 down.
+  EXPECT_EQ(dialog.size(), QSize(630, 452));
+  EXPECT_EQ(dialog.Image1->geometry(), dialog.rect());
+  const QImage frame = dialog.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(frame.size(), QSize(630, 452)) << "the frame picture from " << data.toStdString();
+  // No band of the dialog's silver shows right of or below the frame.
+  const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const QPoint corner :
+       {QPoint(629, 0), QPoint(0, 451), QPoint(629, 451), QPoint(629, 225), QPoint(315, 451)}) {
+    EXPECT_EQ(shown.pixel(corner), frame.pixel(corner)) << corner.x() << "," << corner.y();
+  }
 }
 
 TEST(SettingsDialog, TwoHumansShowTheNameFieldsAndTheComputerChoicesComeBack) {
@@ -177,16 +195,24 @@ TEST(MessageDialog, StandsFortyTwoPixelsLeftOfTheScreenCentreAndCentredVerticall
   EXPECT_EQ(dialog.Image1->pos(), QPoint(0, 0));
 }
 
-TEST(MessageDialog, EveryMessageOfTheGameShowsInFull) {
+TEST(MessageDialog, EveryMessageOfTheGameKeepsToItsOwnLines) {
   TForm5 dialog;
   dialog.show();
-  for (const char* text : {"反 則 で す ！", "人々対局ではヒントが出ません", "着手が二手以上から判断できます"}) {
+  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QTextEdit::NoWrap)
+      << "Qt breaks Japanese between any two characters";
+  for (const char* text :
+       {"ようこそ。", "反 則 で す ！", "人々対局ではヒントが出ません", "着手が二手以上から判断できます"}) {
     dialog.Memo1->SetText(QString::fromUtf8(text));
     const QTextDocument* document = dialog.Memo1->document();
     const QSize room = dialog.Memo1->viewport()->size();
+    EXPECT_EQ(document->lineCount(), 1) << text;
     EXPECT_LE(document->idealWidth(), room.width()) << text;
     EXPECT_LE(document->size().height(), room.height()) << text;
   }
+  // The memo and the OK button lie inside the dialog, clear of its picture.
+  EXPECT_TRUE(dialog.rect().contains(dialog.Memo1->geometry()));
+  EXPECT_TRUE(dialog.rect().contains(dialog.BitBtn1->geometry()));
+  EXPECT_FALSE(dialog.Memo1->geometry().intersects(dialog.Image1->geometry()));
 }
 
 TEST(MessageDialog, ShowMessageBoxShowsTheTextModallyUntilOk) {

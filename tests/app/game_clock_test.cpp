@@ -87,26 +87,26 @@ TEST_F(GameClock, TheEndOfTheGameStopsTheClock) {
 }
 
 TEST_F(GameClock, TheTimeLabelIsRefreshedOnlyWhileItsButtonIsHidden) {
-  window.Label8->setText(QString());
+  window.Label("Label8")->setText(QString());
   window.Timer1Timer();
-  EXPECT_TRUE(window.Label8->text().isEmpty());
+  EXPECT_TRUE(window.Label("Label8")->text().isEmpty());
   window.SpeedButton28Click();
-  EXPECT_TRUE(window.SpeedButton28->isHidden());
+  EXPECT_TRUE(window.Button("SpeedButton28")->isHidden());
   window.Timer1Timer();
-  EXPECT_FALSE(window.Label8->text().isEmpty());
+  EXPECT_FALSE(window.Label("Label8")->text().isEmpty());
   window.Label8Click();
-  EXPECT_FALSE(window.SpeedButton28->isHidden());
+  EXPECT_FALSE(window.Button("SpeedButton28")->isHidden());
 }
 
 TEST_F(GameClock, TheDateButtonHidesItselfOnlyUnderItsOwnCaption) {
-  window.SpeedButton29->setText(QStringLiteral("今日"));
+  window.Button("SpeedButton29")->setText(QStringLiteral("今日"));
   window.SpeedButton29Click();
-  EXPECT_FALSE(window.SpeedButton29->isHidden());
-  window.SpeedButton29->setText(QStringLiteral("日付"));
+  EXPECT_FALSE(window.Button("SpeedButton29")->isHidden());
+  window.Button("SpeedButton29")->setText(QStringLiteral("日付"));
   window.SpeedButton29Click();
-  EXPECT_TRUE(window.SpeedButton29->isHidden());
+  EXPECT_TRUE(window.Button("SpeedButton29")->isHidden());
   window.Label10Click();
-  EXPECT_FALSE(window.SpeedButton29->isHidden());
+  EXPECT_FALSE(window.Button("SpeedButton29")->isHidden());
 }
 
 TEST_F(GameClock, TheDescriptionButtonOpensTheReadmeOnlyWithNoGame) {

@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "support/board_diagram.h"
 #include "game_fixture.h"
 
 namespace go::testing {
@@ -42,7 +43,7 @@ TEST_F(GameCommands, ResignShowsTheWinnerAndReturnsToNoGame) {
     EXPECT_EQ(window.Text(TextSlot::Label13), c.line2);
     EXPECT_EQ(window.record.gameMode, 0);
     EXPECT_EQ(window.record.moveCount, 0);
-    EXPECT_FALSE(window.SpeedButton22->isHidden());
+    EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
   }
 }
 
@@ -71,7 +72,7 @@ TEST_F(GameCommands, EstimateIsRefusedBeforeTheSecondMove) {
   EXPECT_EQ(recorder.sounds, (std::vector<std::string>{"pin.wav", "pin.wav"}));
   EXPECT_EQ(messages, std::vector<std::string>{"着手が二手以上から判断できます"});
   EXPECT_EQ(window.record.boardBusy, 0);
-  EXPECT_TRUE(window.SpeedButton14->isEnabled());
+  EXPECT_TRUE(window.Button("SpeedButton14")->isEnabled());
 }
 
 TEST_F(GameCommands, EstimateKeepsTheBoardBusyAndTheSideButtonsOffUntilSwitchedOff) {
@@ -83,7 +84,7 @@ TEST_F(GameCommands, EstimateKeepsTheBoardBusyAndTheSideButtonsOffUntilSwitchedO
 
   window.SpeedButton17Click();
   EXPECT_EQ(window.record.boardBusy, 1);
-  EXPECT_FALSE(window.SpeedButton14->isEnabled());
+  EXPECT_FALSE(window.Button("SpeedButton14")->isEnabled());
   EXPECT_EQ(window.record.showMoveNumbers, 0);
   EXPECT_TRUE(window.numbersBeforeJudgement);
   // The board takes no move meanwhile, nor a pass.
@@ -93,7 +94,7 @@ TEST_F(GameCommands, EstimateKeepsTheBoardBusyAndTheSideButtonsOffUntilSwitchedO
 
   window.SpeedButton17Click();
   EXPECT_EQ(window.record.boardBusy, 0);
-  EXPECT_TRUE(window.SpeedButton14->isEnabled());
+  EXPECT_TRUE(window.Button("SpeedButton14")->isEnabled());
   EXPECT_EQ(window.record.showMoveNumbers, 1);
   EXPECT_FALSE(window.numbersBeforeJudgement);
   EXPECT_EQ(window.PixelAt(At(6, 6)), QColor(Qt::black));  // the last move's dot is back
@@ -109,14 +110,14 @@ TEST_F(GameCommands, AfterTheGameTheLeftButtonTogglesTheEstimateAndHoldsTheRight
 
   window.SpeedButton12Click();  // estimate on
   EXPECT_EQ(window.record.boardBusy, 1);
-  EXPECT_FALSE(window.SpeedButton13->isEnabled());
+  EXPECT_FALSE(window.Button("SpeedButton13")->isEnabled());
   EXPECT_EQ(window.Text(TextSlot::Label19), "");
   window.SpeedButton13Click();  // the marking cannot start meanwhile
   EXPECT_EQ(window.record.endPhase, 1);
 
   window.SpeedButton12Click();  // estimate off
   EXPECT_EQ(window.record.boardBusy, 0);
-  EXPECT_TRUE(window.SpeedButton13->isEnabled());
+  EXPECT_TRUE(window.Button("SpeedButton13")->isEnabled());
   EXPECT_EQ(window.Text(TextSlot::Label19), "地を計算する時");
   EXPECT_EQ(window.Text(TextSlot::Label20), "[盤面整理]を押す");
   window.SpeedButton13Click();
@@ -136,10 +137,10 @@ TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
       window.SpeedButton15Click();
       window.SpeedButton15Click();
       window.SpeedButton12Click();  // estimate on: the right end-phase button goes off
-      ASSERT_FALSE(window.SpeedButton13->isEnabled());
+      ASSERT_FALSE(window.Button("SpeedButton13")->isEnabled());
     } else {
       window.SpeedButton17Click();  // estimate on: the button column goes off
-      ASSERT_FALSE(window.SpeedButton14->isEnabled());
+      ASSERT_FALSE(window.Button("SpeedButton14")->isEnabled());
     }
     ASSERT_EQ(window.record.boardBusy, 1);
     window.SpeedButton18Click();  // the menu's end game
@@ -147,9 +148,11 @@ TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
     EXPECT_FALSE(window.numbersBeforeJudgement);
 
     StartTwoPlayerGame();
-    for (QWidget* button : {static_cast<QWidget*>(window.SpeedButton14), static_cast<QWidget*>(window.SpeedButton15),
-                            static_cast<QWidget*>(window.SpeedButton16), static_cast<QWidget*>(window.SpeedButton18),
-                            static_cast<QWidget*>(window.SpeedButton13)}) {
+    for (QWidget* button : {static_cast<QWidget*>(window.Button("SpeedButton14")),
+                            static_cast<QWidget*>(window.Button("SpeedButton15")),
+                            static_cast<QWidget*>(window.Button("SpeedButton16")),
+                            static_cast<QWidget*>(window.Button("SpeedButton18")),
+                            static_cast<QWidget*>(window.Button("SpeedButton13"))}) {
       EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     }
     window.ClickPoint(At(5, 5));
@@ -165,17 +168,32 @@ TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
 TEST_F(GameCommands, AtariOnTheHumansChainIsAnnouncedOnlyWhenTheOptionIsOn) {
   for (bool announce : {true, false}) {
     SCOPED_TRACE(announce ? "announced" : "silent");
-    StartGame(GameSettings{});  // the computer plays white and answers on the mirror point
+    StartGame(GameSettings{});  // the computer plays white
     if (!announce) window.KTAClick();
-    EXPECT_EQ(window.KTA->isChecked(), announce);
-    window.ClickPoint(At(1, 1));  // answered at (9,9)
-    ClearRecords();
-    window.ClickPoint(At(8, 9));  // answered at (2,1): the corner stone is in atari
-    ASSERT_EQ(window.record.boardColour[At(2, 1)], 5);
+    EXPECT_EQ(window.Item("KTA")->isChecked(), announce);
+    // Past the opening stones: the centre taken, the computer searches.
+    test::PlayMoves(window.record, {At(5, 5), At(7, 3)});
+    window.FormPaint();
+    {
+      const ComputerProposes reply({At(2, 1)});
+      window.ClickPoint(At(1, 1));  // the corner stone, answered beside it: atari
+    }
+    ASSERT_EQ(window.record.moveList[4], At(2, 1));
+    ASSERT_EQ(window.record.chainLiberties[At(1, 1)], 1);
     EXPECT_EQ(window.Text(TextSlot::Label11), announce ? " あたりです！" : "");
     EXPECT_EQ(window.Text(TextSlot::Label13), announce ? "つぎ取られるよ" : "");
     const bool warned = std::find(recorder.sounds.begin(), recorder.sounds.end(), "ano.wav") != recorder.sounds.end();
     EXPECT_EQ(warned, announce);
+
+    // A reply that leaves the human's chains more than one liberty says nothing.
+    ClearRecords();
+    {
+      const ComputerProposes reply({At(9, 9)});
+      window.ClickPoint(At(5, 6));
+    }
+    ASSERT_EQ(window.record.moveList[6], At(9, 9));
+    EXPECT_EQ(window.Text(TextSlot::Label11), "");
+    EXPECT_EQ(std::count(recorder.sounds.begin(), recorder.sounds.end(), "ano.wav"), 0);
     window.SpeedButton18Click();
     if (!announce) window.KTAClick();  // the option outlives the game
   }

@@ -1,11 +1,12 @@
 // A game against the computer in the window: the new game's settings, the
-// computer's first stone, its answers by the fallback move, hint and back.
+// computer's first stone, its answers, hint and back, also during its think.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "support/board_diagram.h"
 #include "game_fixture.h"
 
 namespace go::testing {
@@ -50,8 +51,8 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
     StartGame(c.settings);
     EXPECT_EQ(window.record.blackName, c.blackName);
     EXPECT_EQ(window.record.whiteName, c.whiteName);
-    EXPECT_EQ(window.Memo1->Text().toStdString(), c.blackName);
-    EXPECT_EQ(window.Memo4->Text().toStdString(), c.whiteName);
+    EXPECT_EQ(window.Memo("Memo1")->Text().toStdString(), c.blackName);
+    EXPECT_EQ(window.Memo("Memo4")->Text().toStdString(), c.whiteName);
     EXPECT_EQ(window.record.depthLimit, c.depthLimit);
     EXPECT_EQ(window.Text(TextSlot::Label9), c.komiText);
     EXPECT_EQ(window.record.komiText, c.komiText);
@@ -65,12 +66,12 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
       EXPECT_EQ(window.record.computerIsBlack, c.settings.computerBlack);
     }
     // The window plays: the button column and the panels show, the menu offers the game.
-    EXPECT_TRUE(window.SpeedButton22->isHidden());
-    EXPECT_TRUE(window.Image6->isHidden());
-    EXPECT_FALSE(window.GroupBox2->isHidden());
-    EXPECT_FALSE(window.KTT->isEnabled());
-    EXPECT_TRUE(window.KTB->isEnabled());
-    EXPECT_EQ(window.SpeedButton30->text(), QStringLiteral("手合時計"));
+    EXPECT_TRUE(window.Button("SpeedButton22")->isHidden());
+    EXPECT_TRUE(window.Picture("Image6")->isHidden());
+    EXPECT_FALSE(window.Widget("GroupBox2")->isHidden());
+    EXPECT_FALSE(window.Item("KTT")->isEnabled());
+    EXPECT_TRUE(window.Item("KTB")->isEnabled());
+    EXPECT_EQ(window.Button("SpeedButton30")->text(), QStringLiteral("手合時計"));
     // The pattern tables are not loaded yet, and the checks say so.
     EXPECT_EQ(window.Text(TextSlot::Label11), twoPlayers ? "黒番 の 方 か ら" : "  お願いします");
     EXPECT_EQ(window.Text(TextSlot::Label13), twoPlayers ? "お 打 ち 下 さ い" : "");
@@ -84,37 +85,35 @@ TEST_F(ComputerGame, CancelInTheSettingsDialogChangesNothing) {
   window.SpeedButton22Click();  // the recorder answers Cancel
   EXPECT_EQ(recorder.modalDialogs.size(), 1u);
   EXPECT_EQ(window.record.gameMode, 0);
-  EXPECT_FALSE(window.SpeedButton22->isHidden());
-  EXPECT_FALSE(window.Image6->isHidden());
-  EXPECT_TRUE(window.KTT->isEnabled());
+  EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
+  EXPECT_FALSE(window.Picture("Image6")->isHidden());
+  EXPECT_TRUE(window.Item("KTT")->isEnabled());
   EXPECT_EQ(window.Text(TextSlot::Label20), "");
 }
 
-TEST_F(ComputerGame, TheComputerAnswersOnTheMirrorPointAndBackTakesBothMoves) {
+TEST_F(ComputerGame, TheComputerAnswersWithAStoneOfItsOwnAndBackTakesBothMoves) {
   StartGame(GameSettings{});  // the computer plays white
   EXPECT_EQ(window.record.moveCount, 0);
   window.ClickPoint(At(3, 4));
-  EXPECT_EQ(Board(), Rows({". . . . . . . . .",
-                           ". . . . . . . . .",
-                           ". . . . . . . . .",
-                           ". . X . . . . . .",
-                           ". . . . . . . . .",
-                           ". . . . . . O . .",
-                           ". . . . . . . . .",
-                           ". . . . . . . . .",
-                           ". . . . . . . . ."}));
-  EXPECT_EQ(window.record.moveCount, 2);
+  ASSERT_EQ(window.record.moveCount, 2);
+  const int answer = window.record.moveList[2];
+  ASSERT_TRUE(IsOnBoard(answer)) << "a stone, not a pass";
+  EXPECT_NE(answer, At(3, 4));
+  EXPECT_EQ(window.record.boardColour[At(3, 4)], 1);
+  EXPECT_EQ(window.record.boardColour[answer], 5);
   EXPECT_EQ(window.Text(TextSlot::Label7), "2");
   EXPECT_EQ(recorder.sounds, (std::vector<std::string>{"stone.wav", "stone.wav"}));
   EXPECT_FALSE(platform::IsBusyCursor());
   EXPECT_EQ(window.record.boardBusy, 0);
-  EXPECT_EQ(window.PixelAt(At(7, 6)), QColor(Qt::black));  // the black dot on the white stone
+  EXPECT_EQ(window.PixelAt(answer), QColor(Qt::black));  // the black dot on the white stone
+  EXPECT_EQ(window.PixelAt(answer, 12, 0), QColor(Qt::white));
   EXPECT_EQ(window.PixelAt(At(3, 4)), QColor(Qt::black));  // the human's stone lost its dot
 
   window.SpeedButton14Click();
   EXPECT_EQ(window.record.moveCount, 0);
   EXPECT_EQ(window.record.boardColour[At(3, 4)], 0);
-  EXPECT_EQ(window.record.boardColour[At(7, 6)], 0);
+  EXPECT_EQ(window.record.boardColour[answer], 0);
+  EXPECT_EQ(window.PixelAt(answer), QColor(GameWindow::boardColourShown));
   EXPECT_EQ(recorder.waits.back(), 300);
 }
 
@@ -131,27 +130,42 @@ TEST_F(ComputerGame, AfterTheHumansPassTheComputerPlaysARandomFreePoint) {
 }
 
 TEST_F(ComputerGame, BackPressedWhileTheComputerThinksTakesBackTheHumansMove) {
-  StartGame(GameSettings{});
-  window.ClickPoint(At(3, 4));
+  GameSettings s;
+  s.level = 4;  // a search four plies deep, which lets messages through at every node
+  StartGame(s);
+  // Past the opening stones: the centre taken, the computer searches, its
+  // nodes proposing points of the lower right.
+  test::PlayMoves(window.record, {At(5, 5), At(7, 3)});
+  window.FormPaint();
+  const ComputerProposes proposals({At(7, 7), At(8, 7), At(7, 8)});
   const std::string before = Board();
-  // The think starts by reading the tick count; Back is pressed right then,
-  // as the search would let the click through.
+  // Back is pressed the first time the search lets the window's messages through.
+  int pumps = 0;
   bool pressed = false;
-  platform::CurrentHooks().tickCount = [&] {
+  platform::CurrentHooks().processMessages = [&] {
+    ++pumps;
     if (!pressed && platform::IsBusyCursor()) {
       pressed = true;
       window.SpeedButton14Click();
     }
-    return 0u;
   };
-  window.ClickPoint(At(5, 5));
+  window.ClickPoint(At(3, 4));
   EXPECT_TRUE(pressed);
+  EXPECT_EQ(pumps, 1) << "the think stops at the pump that let Back through";
   EXPECT_EQ(Board(), before);
   EXPECT_EQ(window.record.moveCount, 2);
   EXPECT_FALSE(window.record.abortFlag);
   EXPECT_FALSE(platform::IsBusyCursor());
-  window.ClickPoint(At(5, 5));  // the human is to move again
+  EXPECT_EQ(window.PixelAt(At(3, 4)), QColor(GameWindow::boardColourShown)) << "the stone is gone";
+
+  // The human is to move again, and the computer answers in full.
+  platform::CurrentHooks().processMessages = [] {};
+  window.ClickPoint(At(3, 4));
   EXPECT_EQ(window.record.moveCount, 4);
+  EXPECT_EQ(window.record.boardColour[At(3, 4)], 1);
+  const int answer = window.record.moveList[4];
+  EXPECT_TRUE(answer == At(7, 7) || answer == At(8, 7) || answer == At(7, 8)) << answer;
+  EXPECT_EQ(window.record.boardColour[answer], 5);
 }
 
 TEST_F(ComputerGame, WithBlackTheComputersFirstStoneComesFromTheOpeningBlockWithItsDot) {

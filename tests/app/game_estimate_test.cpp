@@ -34,7 +34,7 @@ class Estimate : public GameTest {
 TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff) {
   StartTwoPlayerGame();
   PlayWalls();
-  const QImage before = window.PaintBox1->Canvas().copy();
+  const QImage before = window.Board()->Canvas().copy();
   window.SpeedButton17Click();
   EXPECT_EQ(window.record.boardBusy, 1);
   EXPECT_EQ(window.Text(TextSlot::Label20), "[形勢判断]->戻る");
@@ -45,12 +45,12 @@ TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff
   EXPECT_EQ(window.PixelAt(At(9, 7)), QColor(255, 0, 255)) << "white territory is dotted fuchsia";
   EXPECT_LT(window.record.groupLabel[At(1, 5)], -10) << "the lone white stone is dead";
   EXPECT_EQ(window.PixelAt(At(1, 5), -6, -6), QColor(Qt::black)) << "its cross in black over the white stone";
-  const QImage marked = window.PaintBox1->Canvas().copy();
+  const QImage marked = window.Board()->Canvas().copy();
   window.FormPaint();
-  EXPECT_EQ(window.PaintBox1->Canvas(), marked) << "a repaint draws the marks again";
+  EXPECT_EQ(window.Board()->Canvas(), marked) << "a repaint draws the marks again";
   window.SpeedButton17Click();
   EXPECT_EQ(window.record.boardBusy, 0);
-  EXPECT_EQ(window.PaintBox1->Canvas(), before);
+  EXPECT_EQ(window.Board()->Canvas(), before);
   EXPECT_EQ(window.Text(TextSlot::Label20), "");
 }
 

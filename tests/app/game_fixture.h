@@ -1,6 +1,7 @@
 // The main window of a whole game under test: its handlers opened up, the
 // settings dialog answered by a chosen set-up, the message dialog's texts
-// recorded, and the board read back as a diagram.
+// recorded, the board read back as a diagram and the computer's proposals
+// chosen by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,15 +9,19 @@
 #include <QColor>
 #include <QImage>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/form5.h"
 #include "app/platform.h"
+#include "controls_by_name.h"
+#include "engine/core/candidate_list.h"
+#include "engine/search/search_node.h"
+#include "game/board_rules.h"
 #include "game/geometry.h"
 #include "gui_test_support.h"
-#include "window_controls.h"
 
 namespace go::testing {
 
@@ -24,7 +29,7 @@ namespace go::testing {
 constexpr int At(int column, int row) { return PointAt(column + 5, row + 5); }
 
 // The main window with its game operations and controls reachable from tests.
-class GameWindow : public OpenedControls<TForm1> {
+class GameWindow : public ControlsByName<TForm1> {
  public:
   using TForm1::numbersBeforeJudgement;
 
@@ -53,7 +58,7 @@ class GameWindow : public OpenedControls<TForm1> {
   // Plain pictures, so that what is drawn can be read back: the board one
   // colour, each stone a full square of its colour.
   void UsePlainPictures() {
-    boardPicture = QImage(PaintBox1->Canvas().size() - QSize(1, 1), QImage::Format_RGB32);
+    boardPicture = QImage(Board()->Canvas().size() - QSize(1, 1), QImage::Format_RGB32);
     boardPicture.fill(boardColourShown);
     stoneSheet = QImage(82, 82, QImage::Format_RGB32);
     stoneSheet.fill(Qt::black);
@@ -87,7 +92,7 @@ class GameWindow : public OpenedControls<TForm1> {
 
   // The board's kept image at the pixel centre of point p, offset by (dx, dy).
   QColor PixelAt(int p, int dx = 0, int dy = 0) const {
-    return QColor(PaintBox1->Canvas().pixel(PointToX(p) + dx, PointToY(p) + dy));
+    return QColor(Board()->Canvas().pixel(PointToX(p) + dx, PointToY(p) + dy));
   }
 };
 
@@ -98,6 +103,31 @@ class Hourglass {
   ~Hourglass() { platform::SetBusyCursor(false); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// The computer's proposals, whatever its own rules would find: every node of
+// its search proposes the points of the list that are legal there, the first
+// the best, for the life of the guard. The search, its values and the window's
+// turn are the engine's own.
+class ComputerProposes {
+ public:
+  explicit ComputerProposes(std::vector<int> points) : saved_(searchSeam) {
+    points_ = std::move(points);
+    searchSeam.proposeCandidates = Propose;
+  }
+  ~ComputerProposes() { searchSeam = saved_; }
+  ComputerProposes(const ComputerProposes&) = delete;
+  ComputerProposes& operator=(const ComputerProposes&) = delete;
+
+ private:
+  static void Propose(GameRecord& r, int, int) {
+    int score = 100;
+    for (int p : points_) {
+      if (IsLegalMove(r, p)) AddCandidate(r, p, score--, 0);
+    }
+  }
+  static inline std::vector<int> points_;
+  SearchSeam saved_;
 };
 
 // How the settings dialog is answered.
@@ -115,7 +145,7 @@ struct GameSettings {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    window.Timer1->stop();
+    window.Timer()->stop();
     window.UsePlainPictures();
     recorder.answerModal = [this](QDialog& dialog) {
       if (&dialog == Form5) {

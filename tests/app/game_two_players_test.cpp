@@ -104,10 +104,10 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
   EXPECT_EQ(window.Text(TextSlot::Label11), " 終局です！");
   EXPECT_EQ(window.Text(TextSlot::Label19), "地を計算する時");
   EXPECT_EQ(window.Text(TextSlot::Label20), "[盤面整理]を押す");
-  EXPECT_TRUE(window.GroupBox2->isHidden());
-  EXPECT_FALSE(window.SpeedButton12->isHidden());
-  EXPECT_FALSE(window.SpeedButton13->isHidden());
-  EXPECT_FALSE(window.KTB->isEnabled());
+  EXPECT_TRUE(window.Widget("GroupBox2")->isHidden());
+  EXPECT_FALSE(window.Button("SpeedButton12")->isHidden());
+  EXPECT_FALSE(window.Button("SpeedButton13")->isHidden());
+  EXPECT_FALSE(window.Item("KTB")->isEnabled());
 
   // A click on the board does nothing before the marking starts.
   window.ClickPoint(At(2, 5));
@@ -176,9 +176,9 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
   EXPECT_EQ(window.record.gameMode, 0);
   EXPECT_EQ(window.record.endPhase, 0);
   EXPECT_EQ(window.record.moveCount, 0);
-  EXPECT_FALSE(window.SpeedButton22->isHidden());
-  EXPECT_TRUE(window.SpeedButton13->isHidden());
-  EXPECT_TRUE(window.KTT->isEnabled());
+  EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
+  EXPECT_TRUE(window.Button("SpeedButton13")->isHidden());
+  EXPECT_TRUE(window.Item("KTT")->isEnabled());
   EXPECT_EQ(Board(), Rows({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                            ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                            ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."}));

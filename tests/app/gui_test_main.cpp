@@ -1,17 +1,17 @@
 // The window tests' entry: one application on the offscreen platform for all
-// tests, with the Gothic face as the dialogs' font.
+// tests, set up as the program sets itself up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "app/controls.h"
 #include "app/platform.h"
+#include "app/start_up.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  application.setFont(go::GothicFont(13));
+  go::SetUpApplication(application);
   const int result = RUN_ALL_TESTS();
   go::platform::ShutDownSound();
   return result;

@@ -16,9 +16,10 @@
 
 namespace go::testing {
 
-// While it lives, sounds, waits and documents are only written down, ticks
-// come from `tick`, and a modal dialog is answered by `answerModal` (default:
-// the dialog's Cancel, 2) without blocking. Restores the services on exit.
+// While it lives, sounds, waits, documents and message pumps are only written
+// down, ticks come from `tick`, and a modal dialog is answered by
+// `answerModal` (default: the dialog's Cancel, 2) without blocking. Restores
+// the services on exit.
 class PlatformRecorder {
  public:
   PlatformRecorder() : saved_(platform::CurrentHooks()) {
@@ -41,6 +42,7 @@ class PlatformRecorder {
       events.push_back("modal");
       return answerModal ? answerModal(dialog) : 2;
     };
+    hooks.processMessages = [this] { messagePumps += 1; };
   }
   ~PlatformRecorder() { platform::CurrentHooks() = saved_; }
   PlatformRecorder(const PlatformRecorder&) = delete;
@@ -52,6 +54,9 @@ class PlatformRecorder {
   std::vector<QString> documents;
   std::vector<QDialog*> modalDialogs;
   std::function<int(QDialog&)> answerModal;
+  // The think lets window messages through now and then; not in events, since
+  // how often depends on the search.
+  int messagePumps = 0;
   unsigned tick = 1000;
 
  private:

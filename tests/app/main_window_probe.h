@@ -1,15 +1,15 @@
-// The main window opened up for tests: its record, controls and board view
-// operations made public, and the kept board image with its cells.
+// The main window opened up for tests: its record, its controls by name, its
+// board view operations made public, and the kept board image with its cells.
 #pragma once
 
 #include <QImage>
 
 #include "app/form1.h"
-#include "window_controls.h"
+#include "controls_by_name.h"
 
 namespace go::testing {
 
-class MainWindowProbe : public OpenedControls<TForm1> {
+class MainWindowProbe : public ControlsByName<TForm1> {
  public:
   using Form1Base::ClearMessages;
   using Form1Base::CursorPoint;
@@ -35,7 +35,7 @@ class MainWindowProbe : public OpenedControls<TForm1> {
   using Form1Base::boardPicture;
   using Form1Base::stoneSheet;
 
-  const QImage& Canvas() const { return PaintBox1->Canvas(); }
+  const QImage& Canvas() const { return Board()->Canvas(); }
   // The 41 x 41 cell of the kept image around a point's centre.
   QImage Cell(int p) const { return Canvas().copy(PointToX(p) - 20, PointToY(p) - 20, 41, 41); }
 };

@@ -38,10 +38,19 @@ TEST(Platform, RecordersStandInForTheServicesAndGoAwayAfterwards) {
               (std::vector<std::string>{"sound pin.wav", "wait 200", "sound pin.wav", "modal"}));
     EXPECT_EQ(recorder.documents, std::vector<QString>{QStringLiteral("/game/|Readme.txt")});
     EXPECT_EQ(platform::TickCount(), 1200u) << "the recorded waits advance the tick";
+    // A message pump is counted, and a posted message stays in the queue.
+    bool delivered = false;
+    QObject receiver;  // takes the message with it when the test ends
+    QTimer::singleShot(0, &receiver, [&] { delivered = true; });
+    platform::ProcessMessages();
+    platform::ProcessMessages();
+    EXPECT_EQ(recorder.messagePumps, 2);
+    EXPECT_FALSE(delivered);
   }
   EXPECT_FALSE(platform::CurrentHooks().playSound);
   EXPECT_FALSE(platform::CurrentHooks().wait);
   EXPECT_FALSE(platform::CurrentHooks().showModal);
+  EXPECT_FALSE(platform::CurrentHooks().processMessages);
 }
 
 TEST(Platform, AModalDialogReturnsItsResultWhenAnswered) {
