@@ -117,10 +117,10 @@ TEST_F(ComputerGame, TheComputerAnswersWithAStoneOfItsOwnAndBackTakesBothMoves) 
   EXPECT_EQ(recorder.waits.back(), 300);
 }
 
-TEST_F(ComputerGame, AfterTheHumansPassTheComputerPlaysARandomFreePoint) {
+TEST_F(ComputerGame, AfterTheHumansPassTheComputerPlaysOnWithAStone) {
   StartGame(GameSettings{});
   window.ClickPoint(At(3, 4));
-  window.SpeedButton15Click();  // the mirror of a pass is off the board
+  window.SpeedButton15Click();  // a pass early in the game ends nothing
   EXPECT_EQ(window.record.moveCount, 4);
   EXPECT_EQ(window.record.moveList[3], 0);
   const int answer = window.record.moveList[4];
@@ -166,6 +166,76 @@ TEST_F(ComputerGame, BackPressedWhileTheComputerThinksTakesBackTheHumansMove) {
   const int answer = window.record.moveList[4];
   EXPECT_TRUE(answer == At(7, 7) || answer == At(8, 7) || answer == At(7, 8)) << answer;
   EXPECT_EQ(window.record.boardColour[answer], 5);
+}
+
+// Past the opening, white's stone at (4,4) is in atari from black's stones at
+// (4,3) and (3,4); black plays (4,5), ataring it again with a stone that has
+// only (3,5) left. The move list holds black's moves at odd entries.
+const std::vector<int> stoneThatAtaris = {At(4, 3), At(4, 4), At(3, 4), At(5, 3), At(8, 8),
+                                          At(6, 4), At(2, 8), At(5, 5), At(8, 2), At(4, 6)};
+
+struct OpponentCase {
+  int level;
+  const char* name;
+};
+
+class EveryOpponent : public GameTest, public ::testing::WithParamInterface<OpponentCase> {};
+
+TEST_P(EveryOpponent, TakesTheStoneThatAtarisAndAnswersTheNextMovesOnTheBoard) {
+  GameSettings s;
+  s.level = GetParam().level;
+  StartGame(s);
+  test::PlayMoves(window.record, stoneThatAtaris);
+  window.FormPaint();
+  window.ClickPoint(At(4, 5));
+  // The mirror point through the centre would be (6,5): the engine takes the stone instead.
+  ASSERT_EQ(window.record.moveCount, 12);
+  EXPECT_EQ(window.record.moveList[12], At(3, 5));
+  EXPECT_EQ(window.record.boardColour[At(4, 5)], 0) << "black's stone is taken";
+  EXPECT_EQ(window.record.boardColour[At(3, 5)], 5);
+  EXPECT_EQ(window.Text(TextSlot::Label11), "");
+  EXPECT_EQ(window.Text(TextSlot::Label19), "");
+
+  // Two more moves of black's, each answered with a legal stone or a pass.
+  for (int p : {At(7, 6), At(3, 7)}) {
+    const int before = window.record.moveCount;
+    ASSERT_TRUE(IsLegalMove(window.record, p));
+    window.ClickPoint(p);
+    ASSERT_EQ(window.record.moveCount, before + 2);
+    const int answer = window.record.moveList[before + 2];
+    if (answer != 0) {
+      EXPECT_EQ(window.record.boardColour[answer], 5);
+    }
+    EXPECT_EQ(window.record.gameMode, 1);
+    EXPECT_FALSE(platform::IsBusyCursor());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryOpponent,
+                         ::testing::Values(OpponentCase{1, "Hikaru"}, OpponentCase{4, "Yukari"},
+                                           OpponentCase{7, "Nune"}),
+                         [](const ::testing::TestParamInfo<OpponentCase>& c) { return std::string(c.param.name); });
+
+TEST_F(ComputerGame, TheHintTakesTheStoneThatAtarisTheHumansStone) {
+  GameSettings s;
+  s.level = 4;
+  StartGame(s);
+  // The same shape with the colours changed: white's last stone at (4,5)
+  // ataris black's (4,4) and has only (3,5) left itself.
+  test::PlayMoves(window.record, {At(4, 4), At(4, 3), At(5, 3), At(3, 4), At(6, 4), At(8, 8), At(5, 5), At(2, 8),
+                                  At(4, 6), At(4, 5)});
+  window.FormPaint();
+  std::vector<QColor> blinks;
+  platform::CurrentHooks().wait = [&](int ms) {
+    recorder.waits.push_back(ms);
+    blinks.push_back(window.PixelAt(At(3, 5)));
+  };
+  window.KTHClick();
+  EXPECT_EQ(blinks, (std::vector<QColor>{QColor(Qt::black), QColor(GameWindow::boardColourShown), QColor(Qt::black),
+                                         QColor(GameWindow::boardColourShown)}))
+      << "the hint blinks black at (3,5)";
+  EXPECT_EQ(window.record.moveCount, 10) << "the hint plays nothing";
+  EXPECT_EQ(window.record.boardColour[At(3, 5)], 0);
 }
 
 TEST_F(ComputerGame, WithBlackTheComputersFirstStoneComesFromTheOpeningBlockWithItsDot) {
