@@ -57,6 +57,7 @@ TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff
 struct ResultCase {
   const char* name;
   bool noKomi;
+  const char* result;  // black 19 and white 4 on the board
 };
 
 class EstimateResult : public Estimate, public ::testing::WithParamInterface<ResultCase> {};
@@ -70,11 +71,12 @@ TEST_P(EstimateResult, ShowsTheScoresWithTheKomiOfTheGame) {
   EXPECT_EQ(window.Text(TextSlot::Label11), "黒地" + std::to_string(black) + " 白地" + std::to_string(white));
   const int lead = black - white - (GetParam().noKomi ? 0 : 5);
   EXPECT_EQ(window.record.scoreDifference, lead);
-  EXPECT_FALSE(window.Text(TextSlot::Label13).empty());
+  EXPECT_EQ(window.Text(TextSlot::Label13), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Komi, EstimateResult,
-                         ::testing::Values(ResultCase{"EvenGameWithKomi", false}, ResultCase{"NoKomi", true}),
+                         ::testing::Values(ResultCase{"EvenGameWithKomi", false, "黒 9 目半勝ち"},
+                                           ResultCase{"NoKomi", true, "黒 15 目勝ち"}),
                          [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
