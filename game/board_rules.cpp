@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 
@@ -39,7 +40,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   }
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] > 0) {
+    if (IsStoneOrBlock(r, p)) {
       r.chainLiberties[p] = 0;
       r.chainId[p] = 0;
     }
@@ -47,7 +48,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   r.floodParam = 0;
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] > 0 && r.chainId[p] == 0) {
+    if (IsStoneOrBlock(r, p) && r.chainId[p] == 0) {
       r.floodParam += 1;
       r.floodColour = r.boardColour[p];
       r.floodStones = 0;
@@ -60,7 +61,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   r.chainCount = r.floodParam;
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
       if (r.chainId[p + d] == 0) MarkSuicidePoint(r, other, moved, p + d);
     }
@@ -73,7 +74,7 @@ void NumberChain(GameRecord& r, int p) {
   // Every liberty of this stone is counted before the flood goes deeper.
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.boardColour[n] == empty && r.chainVisitMarks[n] == 0) {
+    if (IsEmpty(r, n) && r.chainVisitMarks[n] == 0) {
       r.chainVisitMarks[n] = 1;
       r.floodCount += 1;
     }
@@ -98,7 +99,7 @@ void CheckCapture(GameRecord& r, int other, int moved, int s) {
   bool surrounded = true;
   for (int d : neighbourOffsets) {
     if (r.boardColour[s + d] == other) single = false;
-    if (r.boardColour[s + d] == empty) surrounded = false;
+    if (IsEmpty(r, s + d)) surrounded = false;
   }
   if (single) {
     if (surrounded) CaptureSingleStone(r, moved, s);
@@ -114,7 +115,7 @@ void CheckCapture(GameRecord& r, int other, int moved, int s) {
 int ChainHasNoLiberty(GameRecord& r, int p) {
   r.chainVisitMarks[p] = 1;
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] == empty) return 0;
+    if (IsEmpty(r, p + d)) return 0;
   }
   for (int d : neighbourOffsets) {
     const int n = p + d;
@@ -169,7 +170,7 @@ void CaptureSingleStone(GameRecord& r, int moved, int s) {
   bool ko = true;
   for (int d : neighbourOffsets) {
     const int n = q + d;
-    if (r.boardColour[n] == empty || r.boardColour[n] == moved || r.chainLiberties[n] == 1) ko = false;
+    if (IsEmpty(r, n) || r.boardColour[n] == moved || r.chainLiberties[n] == 1) ko = false;
   }
   if (ko) {
     r.chainId[s] = koMark;
@@ -192,7 +193,7 @@ void MarkSuicidePoint(GameRecord& r, int other, int moved, int p) {
 void MarkSearchPoints(GameRecord& r, int justMoved, int toMove) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
       if (r.chainId[p + d] == 0) MarkSearchPoint(r, justMoved, toMove, p + d);
     }
@@ -224,9 +225,9 @@ void MarkSearchPoint(GameRecord& r, int justMoved, int toMove, int p) {
 void ClearPointMarks(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
-      if (r.boardColour[p + d] == empty) r.chainId[p + d] = 0;
+      if (IsEmpty(r, p + d)) r.chainId[p + d] = 0;
     }
   }
 }
@@ -259,7 +260,7 @@ void TakeBackMove(GameRecord& r) {
   if (r.captureLogCount > 0) {
     const int e = r.captureLog[r.captureLogCount];
     const int koPoint = e % 10000 / 10;
-    if (e / 10000 == r.moveCount && e % 10 != 0 && r.boardColour[koPoint] == empty) r.chainId[koPoint] = koMark;
+    if (e / 10000 == r.moveCount && e % 10 != 0 && IsEmpty(r, koPoint)) r.chainId[koPoint] = koMark;
   }
 
   // After a pass the colour of the move before it says who passed.

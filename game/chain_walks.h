@@ -2,7 +2,7 @@
 // chain once at its newest stone, and every listed stone of one chain.
 #pragma once
 
-#include "game/record.h"
+#include "game/board_predicates.h"
 
 namespace go {
 
@@ -16,6 +16,16 @@ void WalkChains(const GameRecord& r, Visit visit) {
     if (s <= 0 || ChainOf(r, s) != expected) continue;
     ++expected;
     if (visit(expected - 1, s)) return;
+  }
+}
+
+// Calls visit(s) for every move-list entry, newest first, whose point holds a
+// stone (a point listed twice is visited twice).
+template <class Visit>
+void WalkListedStones(const GameRecord& r, Visit visit) {
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (s > 0 && IsStone(r, s)) visit(s);
   }
 }
 

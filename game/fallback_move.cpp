@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -11,11 +12,9 @@ namespace go {
 
 namespace {
 
-// A free point is an empty point without a ko, suicide or other mark; every
-// cell off the board carries -50 and is never free. The colour is asked too:
-// the computer's first stone has no chain number until the human answers.
-bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0 && r.boardColour[p] == empty; }
-
+// A free point (IsFree) is empty and unmarked: a cell off the board carries
+// offBoard and is never free, and the computer's first stone, which has no
+// chain number until the human answers, is not empty.
 bool AnyFreePoint(const GameRecord& r) {
   for (int p = firstPoint; p <= lastPoint; ++p) {
     if (IsOnBoard(p) && IsFree(r, p)) return true;

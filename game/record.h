@@ -229,19 +229,4 @@ bool IsBlackToMove(const GameRecord& r);
 // Milliseconds as "h: m: s" without leading zeros.
 std::string FormatClock(int ms);
 
-// True when p is an empty point: no stone, no probe block, not off the board.
-inline bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
-
-// True when a black or a white stone stands on p.
-inline bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
-
-// The chain number of the stone at p; 0 for an empty point, a mark or a cell
-// off the board. A trial stone that no rebuild has numbered yet stands on the
-// mark of the empty point under it (a ko or suicide mark), which is no chain.
-inline int ChainOf(const GameRecord& r, int p) {
-  if (r.boardColour[p] <= 0 || r.boardColour[p] == probeMark) return 0;
-  const int chain = r.chainId[p];
-  return chain > 0 && chain < chainTableSize ? chain : 0;
-}
-
 }  // namespace go

@@ -2,6 +2,7 @@
 // diagonal pair, one-point jump and knight's move, and the atari-mouth pass.
 #include "engine/analysis/cut_marks.h"
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
@@ -54,14 +55,14 @@ struct Shape {
       : r(rec),
         own(rec.boardColour[s]),
         opp(Opponent(rec.boardColour[s])),
-        closure(own == black ? bordersBlack : bordersWhite),
-        mark(own == black ? 1 : 2) {}
+        closure(SideCode(own)),
+        mark(own == black ? blackCutMark : whiteCutMark) {}
 
   bool Own(int p) const { return r.boardColour[p] == own; }
   bool Opp(int p) const { return r.boardColour[p] == opp; }
-  bool Free(int p) const { return r.boardColour[p] == empty; }
-  int Libs(int p) const { return IsStone(p) ? r.chainLiberties[p] : 0; }
-  bool IsStone(int p) const { return r.boardColour[p] == black || r.boardColour[p] == white; }
+  bool Free(int p) const { return IsEmpty(r, p); }
+  int Libs(int p) const { return Stone(p) ? r.chainLiberties[p] : 0; }
+  bool Stone(int p) const { return IsStone(r, p); }
   bool OppWith(int p, int moreThan) const { return Opp(p) && Libs(p) > moreThan; }
   // Exactly one of the two points is an own stone and the other is empty.
   bool OneOwnOneFree(int p, int q) const { return (Own(p) && Free(q)) || (Own(q) && Free(p)); }
@@ -99,7 +100,7 @@ void DiagonalPair(const Shape& k, const Frame& f) {
   const Cut cuts[2] = {{p, q, f.At(1, -1), f.At(2, 0)}, {q, p, f.At(-1, 1), f.At(0, 2)}};
   for (const Cut& c : cuts) {
     if (!k.Free(c.point)) continue;
-    auto koStone = [&](int n) { return k.IsStone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
+    auto koStone = [&](int n) { return k.Stone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
     if (koStone(c.side1) || koStone(c.side2)) {
       if (k.OppWith(c.other, 1)) r.vitalPoints[c.point] = k.mark;
       continue;
@@ -305,7 +306,7 @@ void MarkDiagonalShapePoints(GameRecord& r) {
       }
       if (h == 0) continue;
       if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
-        const bool engineSide = (k.own == black) == (r.moverIsBlack != 0);
+        const bool engineSide = IsMoverColour(r, k.own);
         r.vitalPoints[l] = engineSide ? k.mark : cutMarkOtherSide;
       }
       break;
@@ -347,7 +348,7 @@ void MarkAtariMouths(GameRecord& r) {
     const Shape k(r, s);
     for (const Frame& f : {Canonical(s), Frame{s, true, 1, 1}}) {
       const int mouth = f.At(1, 0);
-      if (!k.IsStone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
+      if (!k.Stone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
       const int chain = ChainOf(r, mouth);
       if (r.escapeLiberties[chain] == 0) continue;
       auto openSide = [&](int corner, int p, int q) {
@@ -363,7 +364,7 @@ void MarkAtariMouths(GameRecord& r) {
 int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
   const int own = r.boardColour[s];
   const int opp = Opponent(own);
-  if (r.boardColour[p] != empty || r.boardColour[q3] != empty || r.boardColour[q2] != empty) return 0;
+  if (!IsEmpty(r, p) || !IsEmpty(r, q3) || !IsEmpty(r, q2)) return 0;
   if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return 0;
   const int top = r.moveCount;
   if (WithReadingStones(r, top, {{own, p}, {opp, q3}}, 1,
@@ -374,28 +375,28 @@ int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
                            [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q3) ? 0 : 1; });
 }
 
-int HasNoStoneAround(const GameRecord& r, int colour, int p) {
-  for (int d : {21, -21, 1, -1, -22, -20, 20, 22}) {
-    if (r.boardColour[p + d] == colour) return 0;
+bool HasNoStoneAround(const GameRecord& r, int colour, int p) {
+  for (int d : aroundOffsets) {
+    if (r.boardColour[p + d] == colour) return false;
   }
-  return 1;
+  return true;
 }
 
 int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
   const PointMap& b = r.boardColour;
-  if (b[q2] != empty || b[q1] != empty || b[p2] == opp || b[p1] == opp) return 0;
+  if (!IsEmpty(r, q2) || !IsEmpty(r, q1) || b[p2] == opp || b[p1] == opp) return 0;
   if (b[p2] == own && b[p1] == own) return 1;
   if (r.edgeDistance[p2] == 2 && r.edgeDistance[p1] == 2 && CountEmptyNeighbours(r, p2) == 3 &&
       CountEmptyNeighbours(r, p1) == 3) {
     return 1;
   }
-  auto holds = [&](int p) { return b[p] == own || (b[p] == empty && LibertiesAfterMove(r, opp, p) < 3); };
+  auto holds = [&](int p) { return b[p] == own || (IsEmpty(r, p) && LibertiesAfterMove(r, opp, p) < 3); };
   const bool f2 = holds(p2);
   const bool f1 = holds(p1);
   if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return 1;
   return WithReadingStones(r, r.moveCount, {{opp, q2}, {own, q1}}, 0, [&](int t) {
-    return (f2 && b[p1] == empty && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
-                   (f1 && b[p2] == empty && IsCapturableIfPlayed(r, opp, own, t, p2))
+    return (f2 && IsEmpty(r, p1) && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
+                   (f1 && IsEmpty(r, p2) && IsCapturableIfPlayed(r, opp, own, t, p2))
                ? 1
                : 0;
   });
@@ -404,14 +405,13 @@ int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q
 int CountEmptyNeighbours(const GameRecord& r, int p) {
   int count = 0;
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] == empty) ++count;
+    if (IsEmpty(r, p + d)) ++count;
   }
   return count;
 }
 
 int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
-  const PointMap& b = r.boardColour;
-  if (b[q3] != empty || b[q2] != empty || b[q1] != empty || b[p2] == empty || b[p1] == empty) return 0;
+  if (!IsEmpty(r, q3) || !IsEmpty(r, q2) || !IsEmpty(r, q1) || IsEmpty(r, p2) || IsEmpty(r, p1)) return 0;
   const int c = LibertiesAfterMove(r, own, q2);
   const int d = LibertiesAfterMove(r, own, q1);
   if (c <= 2 && d <= 2) return 0;

@@ -6,11 +6,6 @@
 
 namespace go {
 
-// Mark codes written into vitalPoints by the cut rules.
-constexpr int cutMarkBoth = 3;         // a cut mark on a point that already carries a mark
-constexpr int cutMarkJumpEnds = 15;    // a one-point jump whose two ends can be taken
-constexpr int cutMarkOtherSide = 45;   // a shape point of the side the engine does not play
-
 // Walks the move list from the newest move down and marks, beside each
 // two-liberty stone whose shape is closed on three sides, the point the
 // opponent would cut at: 1 (black) or 2 (white) for a stone of the engine's
@@ -42,8 +37,8 @@ void MarkAtariMouths(GameRecord& r);
 // being capturable; 0 also when a point is taken or no opponent stone is near.
 int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3);
 
-// 1 when none of the eight points around p holds a stone of colour.
-int HasNoStoneAround(const GameRecord& r, int colour, int p);
+// True when none of the eight points around p holds a stone of colour.
+bool HasNoStoneAround(const GameRecord& r, int colour, int p);
 
 // 1 when own can defend the gap q2 against opp's push through the points p1/p2.
 int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2);

@@ -6,11 +6,11 @@
 
 namespace go {
 
-// 1 when more than six empty points can be reached from the stone on p through
-// empty points (the opponent's closure points only where they close off); 0
+// True when more than six empty points can be reached from the stone on p through
+// empty points (the opponent's closure points only where they close off); false
 // also when an own diagonal stone with an open point between stands beside p.
 // Uses floodCount, floodParam and chainVisitMarks; the marks are cleared again.
-int RegionLargerThanSix(GameRecord& r, int p);
+bool RegionLargerThanSix(GameRecord& r, int p);
 
 // One step of the capped flood: counts and marks q, then spreads into empty
 // unvisited neighbours until more than six points are counted.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -15,8 +16,6 @@ namespace {
 // Label thresholds of the shapes: regions below these are still open enough.
 constexpr int openLabelLimit = 3800;
 constexpr int strongLabelLimit = 3700;
-// A first-line point carrying this vitalPoints mark is not taken as an eye beside a second-line stone.
-constexpr int barredEyeMark = 13;
 
 constexpr std::array<int, 4> lowFirstDirections{-1, 1, -21, 21};
 constexpr std::array<int, 4> highFirstDirections{1, -1, 21, -21};
@@ -45,8 +44,8 @@ struct EyePatterns {
   int n;  // 1 when the stone's colour is not the one the engine moves for
   int count = 0;
 
-  bool Empty(int q) const { return r.boardColour[q] == empty; }
-  bool Occupied(int q) const { return r.boardColour[q] != empty; }
+  bool Empty(int q) const { return IsEmpty(r, q); }
+  bool Occupied(int q) const { return !IsEmpty(r, q); }
   bool IsX(int q) const { return r.boardColour[q] == x; }
   bool IsO(int q) const { return r.boardColour[q] == o; }
   bool Unmarked(int q) const { return r.regionMarks[q] == 0; }
@@ -61,8 +60,9 @@ struct EyePatterns {
       if (e == 0) continue;
       const int i = -e;
       if (!Empty(p + t) || !Empty(p + 2 * t)) continue;
-      if (!Empty(p + 3 * t) && r.boardColour[p + 3 * t] != offBoard) continue;
-      if (r.vitalPoints[p + t] == barredEyeMark) continue;
+      if (!Empty(p + 3 * t) && !IsOffBoard(r, p + 3 * t)) continue;
+      // A first-line point carrying a matched eye shape's vital point is not taken as an eye here.
+      if (r.vitalPoints[p + t] == eyeShapeVitalMark) continue;
       if (!Empty(p + e + t) || !Empty(p + e + 2 * t)) continue;
       if (!IsX(p + i) || !Empty(p + i + t)) continue;
       if (Label(p + e + t) >= openLabelLimit) continue;
@@ -293,10 +293,8 @@ struct EyePatterns {
 }  // namespace
 
 int EvalStoneEyePatterns(GameRecord& r, int opponentColour, int ownColour, int point) {
-  const bool otherThanMover =
-      (r.moverIsBlack == 1 && ownColour == white) || (r.moverIsBlack == 0 && ownColour == black);
-  EyePatterns patterns{r, opponentColour, ownColour, point,
-                       ownColour == black ? blackEyeMark : whiteEyeMark, otherThanMover ? 1 : 0};
+  const bool otherThanMover = !IsMoverColour(r, ownColour);
+  EyePatterns patterns{r, opponentColour, ownColour, point, EyeMarkOf(ownColour), otherThanMover ? 1 : 0};
   patterns.SecondLineFirstLineEye();
   patterns.ThirdLineBesideThreeLiberties();
   patterns.ThirdLineBesideTwoLiberties();

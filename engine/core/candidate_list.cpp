@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 
 namespace go {
@@ -21,8 +22,7 @@ void TraceProposal(GameRecord& r, int point, int score, int reasonCode) {
 
 bool IsRefused(const GameRecord& r, int point) {
   if (point > lastPoint || point < 0) return true;
-  return r.boardColour[point] != empty || r.chainId[point] == koMark ||
-         r.chainId[point] == suicideMark;
+  return !IsEmpty(r, point) || r.chainId[point] == koMark || r.chainId[point] == suicideMark;
 }
 
 // A point outside the grid has no map cells, so only the point is shown.

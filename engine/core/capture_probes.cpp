@@ -9,6 +9,7 @@
 #include "engine/core/capture_queries.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
@@ -100,7 +101,7 @@ int NetAfterRemoval(GameRecord& r, int a, int b, int chainPoint2, int chainPoint
 }
 
 int SingleStoneNet(GameRecord& r, int a, int b, int L, int s) {
-  if (r.chainSize[ChainOf(r, s)] > 1 || r.groupLabel[s] > 2000) return 0;
+  if (r.chainSize[ChainOf(r, s)] > 1 || r.groupLabel[s] > atariOrClosedLabel) return 0;
   for (int d : neighbourOffsets) {
     if (r.boardColour[s + d] == a && r.chainLiberties[s + d] == 1) return 0;
     if (r.boardColour[L + d] == b && r.chainLiberties[L + d] == 2) return 0;
@@ -191,7 +192,7 @@ int DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
     if (diagonalOfB) {
       for (int d : neighbourOffsets) {
         const int n = s + d;
-        if (r.boardColour[n] == a && r.groupLabel[n] > 2000 && statusDigit(r.groupLabel[n]) < 4) return 0;
+        if (r.boardColour[n] == a && IsWeakInClass(r.groupLabel[n], atariOrClosedLabel)) return 0;
       }
     }
   }

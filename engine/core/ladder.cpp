@@ -12,11 +12,6 @@ namespace go {
 
 namespace {
 
-bool AreAdjacent(int p, int q) {
-  const int d = p - q;
-  return d == 1 || d == -1 || d == 21 || d == -21;
-}
-
 bool TouchesReadingChain(const GameRecord& r, int p, int chain) {
   for (int d : neighbourOffsets) {
     if (r.readingChainId[p + d] == chain) return true;
@@ -130,7 +125,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
     }
     if (xTouchesE && HasLoneNeighbour(r, attacker, y)) {
       readCounterCaptures = false;
-    } else if (!AreAdjacent(x, y)) {
+    } else if (!ArePointsAdjacent(x, y)) {
       const int g = AttackerLibertiesBesideTarget(r, x);
       if (g <= 1 || (g == 2 && DiagonalChainReachesAround(r, x, e))) return 0;
     }
@@ -143,7 +138,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
     for (int i = top + 1; i >= 1; --i) {
       const int c = r.moveList[i];
       if (r.boardColour[c] != attacker || r.readingLiberties[c] != 1 || c == k) continue;
-      if (!TouchesReadingChain(r, c, a) || AreAdjacent(c, x)) continue;
+      if (!TouchesReadingChain(r, c, a) || ArePointsAdjacent(c, x)) continue;
       if (!CountsAsCapturable(r, c, defender, attacker)) continue;
       if (k != 0) return 0;  // two captures for the defender
       if (CaptureIsAnswered(r, c, attacker, a, top + 1)) return 0;

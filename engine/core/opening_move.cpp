@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -38,7 +39,7 @@ constexpr std::array<OpeningBlock, 4> openingBlocks{{
 bool BlockHoldsStone(const GameRecord& r, const OpeningBlock& block) {
   for (int x = block.lowColumn; x < block.lowColumn + 3; ++x) {
     for (int y = block.lowRow; y < block.lowRow + 3; ++y) {
-      if (r.boardColour[PointAt(x, y)] != empty) return true;
+      if (!IsEmpty(r, PointAt(x, y))) return true;
     }
   }
   return false;
@@ -46,7 +47,7 @@ bool BlockHoldsStone(const GameRecord& r, const OpeningBlock& block) {
 
 bool NeighboursAllEmpty(const GameRecord& r, int p) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] != empty) return false;
+    if (!IsEmpty(r, p + d)) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int libertyCounterMark = 100;  // stones and liberties met by CountReadingLiberties
 constexpr int liftedStoneMark = 50;      // stones lifted by LiftAdjacentAtariStones
-
-bool IsStone(int colour) { return colour == black || colour == white; }
 
 // Marks connected to p that are not 0, counted; the marks are flipped negative
 // on the way and flipped back by RestoreMarks.
@@ -99,7 +98,7 @@ int RebuildReadingChains(GameRecord& r, int listTop, int capturedColour) {
   r.floodParam = 0;
   for (int i = listTop; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (!IsStone(r.boardColour[p]) || r.readingChainId[p] != 0) continue;
+    if (!IsStone(r, p) || r.readingChainId[p] != 0) continue;
     r.floodParam += 1;
     r.floodCount = 0;
     r.floodColour = r.boardColour[p];

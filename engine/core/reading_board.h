@@ -8,10 +8,6 @@
 
 namespace go {
 
-// The unit step across direction d: ±1 for a step along ±21, ±21 for a step
-// along ±1. The two points beside n = p + d are n - AcrossStep(d) and n + AcrossStep(d).
-constexpr int AcrossStep(int d) { return d == 21 || d == -21 ? 1 : 21; }
-
 // Lifts the capturedColour chains left without liberties beside the stone
 // listed at listTop, then renumbers readingChainId and readingLiberties for
 // every stone listed in entries 1..listTop. Answers how many stones it pushed

@@ -6,13 +6,13 @@
 
 namespace go {
 
-// 1 when, with q1 and q2 blocked, a stone of b on the remaining liberty of the
+// True when, with q1 and q2 blocked, a stone of b on the remaining liberty of the
 // chain through chainPoint gets more than one liberty, captures included.
-int EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint);
+bool EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint);
 
-// 1 when, with q1 and q2 blocked, a stone of a on the remaining liberty of the
+// True when, with q1 and q2 blocked, a stone of a on the remaining liberty of the
 // chain through chainPoint gets more than one liberty, no captures counted.
-int CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2);
+bool CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2);
 
 // The remaining liberty of the chain through chainPoint with q1 and q2 blocked,
 // when it is unmarked, the chain has no capture and a stone of b there holds; else 0.
@@ -41,8 +41,8 @@ int CountLibertyGainPoints(GameRecord& r, int v, int chain);
 // its gain points above one.
 int BestExtensionLiberties(GameRecord& r, int p);
 
-// 1 when p is an eye of a by its neighbours and diagonals.
-int IsRealEye(const GameRecord& r, int a, int p);
+// True when p is an eye of a by its neighbours and diagonals.
+bool IsRealEye(const GameRecord& r, int a, int p);
 
 // 50 when a stone of chain touches two two-liberty stones of v on
 // perpendicular sides with the point between them empty; else 0.

@@ -431,7 +431,7 @@ TEST(GroupLabels, OnRandomGamesTheOperationsMatchABoardScanAndWriteOnlyTheirMaps
       r->vitalPoints = marks;
 
       for (int passedOver : {-1, -11, 5}) {
-        EXPECT_EQ(ChainsTouchOtherRegion(*r, a, b, passedOver), ExpectedTouch(*r, a, b, passedOver) ? 1 : 0)
+        EXPECT_EQ(ChainsTouchOtherRegion(*r, a, b, passedOver), ExpectedTouch(*r, a, b, passedOver))
             << "chains " << a << " and " << b << " passing over " << passedOver;
       }
       EXPECT_EQ(ChainsTouchDeadMark(*r, a, b), ExpectedTouch(*r, a, b, 0)) << "chains " << a << " and " << b;
