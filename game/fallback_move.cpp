@@ -2,10 +2,9 @@
 // move through the centre, or a random free point, or a pass.
 #include "game/fallback_move.h"
 
-#include <cstdlib>
-
 #include "game/board_predicates.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "game/geometry.h"
 
 namespace go {
@@ -38,7 +37,7 @@ void FallbackMove(GameRecord& r) {
     return;
   }
   do {
-    r.chosenMove = std::rand() % lastPoint + 1;
+    r.chosenMove = Draw() % lastPoint + 1;
   } while (!IsFree(r, r.chosenMove));
 }
 

@@ -3,10 +3,10 @@
 #include "engine/core/opening_move.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "game/board_predicates.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "game/geometry.h"
 
 namespace go {
@@ -57,7 +57,7 @@ bool NeighboursAllEmpty(const GameRecord& r, int p) {
 int ChooseOpeningMove(GameRecord& r) {
   for (const OpeningBlock& block : openingBlocks) {
     if (BlockHoldsStone(r, block)) continue;
-    const int p = block.pointForDraw[std::rand() % 10];
+    const int p = block.pointForDraw[Draw() % 10];
     // A point touching a stone outside the block is not redrawn: the next block is tried.
     if (NeighboursAllEmpty(r, p)) {
       r.chosenMove = p;
