@@ -444,11 +444,11 @@ TEST(NoHighMarkNeighbour, MarksAbove1497Count) {
   auto r = MakePosition(". . .\n. X .\n. . .");
   const int v = At(2, 2);
   EXPECT_EQ(NoHighMarkNeighbour(*r, v), 1);
-  for (int mark : {1497, 1498, 1500, 1501, 600}) {
+  for (int mark : {selfAtariMark, bannedMark, searchSuicideMark, suicideMark, koMark}) {
     SCOPED_TRACE(mark);
     const int saved = r->chainId[At(2, 3)];
     r->chainId[At(2, 3)] = mark;
-    EXPECT_EQ(NoHighMarkNeighbour(*r, v), mark > 1497 ? 0 : 1);
+    EXPECT_EQ(NoHighMarkNeighbour(*r, v), mark <= selfAtariMark);
     r->chainId[At(2, 3)] = saved;
   }
 }
