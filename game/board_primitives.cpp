@@ -206,7 +206,7 @@ void AccumulateNearChains(GameRecord& r) {
   for (int p = 0; p < r.mapCopyBytes; ++p) r.chainVisitMarks[p] = 0;
 }
 
-bool ChainTouchesGroup(GameRecord& r, int chain, int label) {
+bool ChainTouchesGroup(const GameRecord& r, int chain, int label) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (r.chainId[s] != chain || !IsStoneOrBlock(r, s)) continue;

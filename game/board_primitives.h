@@ -47,7 +47,7 @@ bool ChainNearChain(GameRecord& r, int p);
 bool IsChainNearChain(GameRecord& r, int chain, int p);
 
 // True when a stone of chain touches a stone labelled label, directly or across one empty point in a line.
-bool ChainTouchesGroup(GameRecord& r, int chain, int label);
+bool ChainTouchesGroup(const GameRecord& r, int chain, int label);
 
 // True when no stone of chain touches a stone of colour with fewer than three
 // liberties and a capturable label (-14..-1), the stone at p itself left out;

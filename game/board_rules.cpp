@@ -12,7 +12,7 @@ namespace go {
 
 namespace {
 
-void ShowPrisoners(GameRecord& r, int capturedColour) {
+void ShowPrisoners(const GameRecord& r, int capturedColour) {
   if (capturedColour == black) {
     r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
   } else {

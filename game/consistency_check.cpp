@@ -35,7 +35,7 @@ bool PointIsSound(const GameRecord& r, int n) {
 
 }  // namespace
 
-void CheckConsistency(GameRecord& r) {
+void CheckConsistency(const GameRecord& r) {
   if (r.moveCount == 0) return;
   if (r.captureStackTop != 0 || r.searchDepth != 0) {
     r.window->ShowText(TextSlot::Label19, "kg-dep error !");

@@ -250,7 +250,7 @@ void MarkDeadStonesAndTerritory(GameRecord& r) {
   MarkPointsBesideDeadStones(r);
 }
 
-bool IsDeadShapeBySize(GameRecord& r, int p) {
+bool IsDeadShapeBySize(const GameRecord& r, int p) {
   switch (r.chainSize[ChainOf(r, p)]) {
     case 4:
       return IsFourPointDeadShape(r, p) || FindLCornerWide(r, r.boardColour[p], p) != 0;

@@ -16,7 +16,7 @@ void RefineTerritory(GameRecord& r);
 void MarkDeadStonesAndTerritory(GameRecord& r);
 
 // 1 when the chain through p is a dead shape of 4, 5 or 6 stones.
-bool IsDeadShapeBySize(GameRecord& r, int p);
+bool IsDeadShapeBySize(const GameRecord& r, int p);
 
 // Gives the small dead chain through h the label 1 when no living enemy stands near it.
 void FloodDeadRegion(GameRecord& r, int h);

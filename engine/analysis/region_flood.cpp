@@ -97,7 +97,7 @@ void FloodRegionCapped(GameRecord& r, int q) {
   }
 }
 
-int FindEyeRegionPoints(GameRecord& r, int colour, int chain) {
+int FindEyeRegionPoints(const GameRecord& r, int colour, int chain) {
   if (chain <= 0) return 0;  // no chain, no stones: the walk would otherwise take captured points
   int found = 0;
   WalkChainStones(r, chain, [&](int d) {
@@ -107,7 +107,7 @@ int FindEyeRegionPoints(GameRecord& r, int colour, int chain) {
   return found;
 }
 
-int FindEyeRegionPointsOfTwo(GameRecord& r, int colour, int chainA, int chainB) {
+int FindEyeRegionPointsOfTwo(const GameRecord& r, int colour, int chainA, int chainB) {
   const auto outside = [&](int e) {
     const int chain = ChainOf(r, e);
     return chain != chainA && chain != chainB;

@@ -19,11 +19,11 @@ void FloodRegionCapped(GameRecord& r, int q);
 // c * 1000 + e for the first stone of chain (newest first) beside which an
 // empty point c of a two-point region stands next to a colour stone e with
 // exactly two liberties; 0 when none.
-int FindEyeRegionPoints(GameRecord& r, int colour, int chain);
+int FindEyeRegionPoints(const GameRecord& r, int colour, int chain);
 
 // The same over the stones of chainA and chainB, where the partner stone e
 // must belong to neither chain.
-int FindEyeRegionPointsOfTwo(GameRecord& r, int colour, int chainA, int chainB);
+int FindEyeRegionPointsOfTwo(const GameRecord& r, int colour, int chainA, int chainB);
 
 // Marks with colour + 100 in vitalPoints the empty middle point between a line
 // of three stones through p and a wall, when the other middle point holds an

@@ -45,7 +45,7 @@ void MarkWeakChains(GameRecord& r) {
   });
 }
 
-bool IsWeakWithoutTerritory(GameRecord& r, int stone) {
+bool IsWeakWithoutTerritory(const GameRecord& r, int stone) {
   const int own = r.boardColour[stone];
   const int label = r.groupLabel[stone];
   const int territory = TerritoryCode(own);

@@ -13,7 +13,7 @@ void MarkWeakChains(GameRecord& r);
 
 // True when no stone of the group of the stone touches its own territory or an
 // opponent chain in atari without escape liberties.
-bool IsWeakWithoutTerritory(GameRecord& r, int stone);
+bool IsWeakWithoutTerritory(const GameRecord& r, int stone);
 
 // Marks with 1 in regionMarks the chain through stone (not its whole group).
 void MarkChainStones(GameRecord& r, int stone);

@@ -386,7 +386,7 @@ int CaptureGivesRoom(GameRecord& r, int s, int L, int twoStones) {
   return LibertiesAfterMove(r, o, s) > 4 ? 1 : 0;
 }
 
-int ShowCheckError(GameRecord& r, std::string_view text) {
+int ShowCheckError(const GameRecord& r, std::string_view text) {
   if (r.showDiagnostics) r.window->ShowText(TextSlot::Label20, std::string(text) + "  確認エラー");
   return 0;
 }

@@ -76,6 +76,6 @@ int CounterCaptureWorth(GameRecord& r, int chain, int x1, int x2);
 int CaptureGivesRoom(GameRecord& r, int s, int L, int twoStones);
 
 // Shows text followed by "  確認エラー" in Label20 when showDiagnostics is set; answers 0.
-int ShowCheckError(GameRecord& r, std::string_view text);
+int ShowCheckError(const GameRecord& r, std::string_view text);
 
 }  // namespace go

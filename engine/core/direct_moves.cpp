@@ -77,7 +77,7 @@ bool AtariHolds(GameRecord& r, int x, int y, int e, int t) {
   return false;
 }
 
-int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain) {
+int FindCapturableNeighbourChain(const GameRecord& r, int colour, int chain) {
   int found = 0;
   WalkChainStones(r, chain, [&](int s) {
     for (int d : neighbourOffsets) {
@@ -94,7 +94,7 @@ int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain) {
   return found;
 }
 
-int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2) {
+int CaptureAtariNeighbourOf(const GameRecord& r, int chain1, int chain2) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0) continue;
@@ -113,7 +113,7 @@ int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2) {
   return 0;
 }
 
-int CaptureAtariNeighbourOfChain(GameRecord& r, int chain) {
+int CaptureAtariNeighbourOfChain(const GameRecord& r, int chain) {
   return CaptureAtariNeighbourOf(r, chain, chain);
 }
 
@@ -152,7 +152,7 @@ bool NoNeutralNeighbour(const GameRecord& r, int p) {
   return true;
 }
 
-int AttackBestTwoLibertyChain(GameRecord& r, int c) {
+int AttackBestTwoLibertyChain(const GameRecord& r, int c) {
   int best = 0;
   int bestValue = 0;
   WalkChains(r, [&](int chain, int s) {
@@ -326,7 +326,7 @@ bool FirstLineFreePoint(const GameRecord& r, int colour, int p) {
   return r.edgeDistance[p] == 1 && HasNoNeighbourOfColour(r, colour, p);
 }
 
-int AtariInTerritory(GameRecord& r, int o, int m) {
+int AtariInTerritory(const GameRecord& r, int o, int m) {
   const int territory = OpponentTerritory(r);
   int found = 0;
   WalkChains(r, [&](int chain, int s) {

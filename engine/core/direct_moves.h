@@ -16,12 +16,12 @@ bool AtariHolds(GameRecord& r, int x, int y, int e, int t);
 
 // The chain number of a chain of colour in atari beside chain, not a snapback
 // and not on a ko point; 0 when none.
-int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain);
+int FindCapturableNeighbourChain(const GameRecord& r, int colour, int chain);
 
 // The liberty of a chain in atari beside chain1 or chain2 that has an empty
 // neighbour; 0 when none. The second form is the same for one chain.
-int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2);
-int CaptureAtariNeighbourOfChain(GameRecord& r, int chain);
+int CaptureAtariNeighbourOf(const GameRecord& r, int chain1, int chain2);
+int CaptureAtariNeighbourOfChain(const GameRecord& r, int chain);
 
 // The extension that best threatens to rescue a dead chain of colour c; 0 when none.
 int DeadChainRescueThreat(GameRecord& r, int c);
@@ -32,7 +32,7 @@ int ExtensionForFour(GameRecord& r, int c, int q);
 int ExtensionForThree(GameRecord& r, int c, int q);
 
 // The atari point on the most valuable two-liberty chain of colour c; 0 when none.
-int AttackBestTwoLibertyChain(GameRecord& r, int c);
+int AttackBestTwoLibertyChain(const GameRecord& r, int c);
 
 // True unless a neighbour of p carries the neutral region label.
 bool NoNeutralNeighbour(const GameRecord& r, int p);
@@ -42,7 +42,7 @@ bool NoNeutralNeighbour(const GameRecord& r, int p);
 int InvasionPoint(GameRecord& r, int o, int m);
 
 // An atari by m on a two-liberty chain of o inside o's territory; 0 when none.
-int AtariInTerritory(GameRecord& r, int o, int m);
+int AtariInTerritory(const GameRecord& r, int o, int m);
 
 // True when a stone of chain has a neighbour of colour with a positive label.
 bool ChainTouchesLabelledStone(const GameRecord& r, int chain, int colour);
