@@ -133,7 +133,7 @@ bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside)
   GameRecord& r = k.r;
   if (k.Opp(end) && k.Libs(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
   if (!k.Free(end)) return false;
-  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g) != 0;
+  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g);
 }
 
 // The one-point jump of s toward the canonical K = s+42, in one orientation.

@@ -36,8 +36,7 @@ bool DiagonalChainReachesAround(const GameRecord& r, int x, int e) {
   struct Corner { int diagonal, between1, between2; };
   const Corner corners[4] = {{-22, -1, -21}, {-20, 1, -21}, {20, -1, 21}, {22, 1, 21}};
   for (const Corner& c : corners) {
-    if (r.readingChainId[x + c.diagonal] == e &&
-        (r.boardColour[x + c.between1] == 0 || r.boardColour[x + c.between2] == 0)) {
+    if (r.readingChainId[x + c.diagonal] == e && (IsEmpty(r, x + c.between1) || IsEmpty(r, x + c.between2))) {
       return true;
     }
   }
@@ -53,7 +52,7 @@ bool CountsAsCapturable(GameRecord& r, int c, int defender, int attacker) {
   }
   for (int d : neighbourOffsets) {
     const int l = c + d;
-    if (r.boardColour[l] != 0) continue;
+    if (!IsEmpty(r, l)) continue;
     if ((r.boardColour[l - AcrossStep(d)] != defender && r.boardColour[l + AcrossStep(d)] != defender) ||
         ReadingLibertiesIfPlayed(r, defender, attacker, l) > 1) {
       return true;
@@ -67,7 +66,7 @@ bool CountsAsCapturable(GameRecord& r, int c, int defender, int attacker) {
 bool CaptureIsAnswered(const GameRecord& r, int c, int attacker, int targetChain, int listTop) {
   for (int d : neighbourOffsets) {
     const int l = c + d;
-    if (r.boardColour[l] != 0) continue;
+    if (!IsEmpty(r, l)) continue;
     for (int o : {l - AcrossStep(d), l + AcrossStep(d), l + d}) {
       if (r.boardColour[o] == attacker && r.readingLiberties[o] < 3 &&
           ReadingChainTouchesChain(r, r.readingChainId[o], targetChain, listTop)) {
@@ -106,7 +105,7 @@ void PushLifted(GameRecord& r, int p, LiftedStones& lifted) {
 
 int ReadLadder(GameRecord& r, int x, int y, int listTop) {
   // A ladder that cannot lay its stones, or whose points are taken, escapes.
-  if (!HasReadingRoom(r, listTop, 2) || r.boardColour[x] != 0 || r.boardColour[y] != 0) return 0;
+  if (!HasReadingRoom(r, listTop, 2) || !IsEmpty(r, x) || !IsEmpty(r, y)) return 0;
   const int defender = r.ladderDefender;
   const int attacker = r.ladderAttacker;
   const int top = listTop;
@@ -232,7 +231,7 @@ int NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int seco
 }
 
 int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1) {
-  if (r.boardColour[p1] != 0 || r.boardColour[p2] != 0 || r.boardColour[pz] != 0) return 0;
+  if (!IsEmpty(r, p1) || !IsEmpty(r, p2) || !IsEmpty(r, pz)) return 0;
   if (!HasReadingRoom(r, listTop, 2)) return 0;
   const int top = listTop + 2;
   ReadingStone attack(r, p1, attacker, listTop + 1);
@@ -249,7 +248,7 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
       TrialStone block(r, pz, probeMark);
       FindOnlyLiberty(r, p2, o);
     }
-    if (r.boardColour[o] != 0) return 0;
+    if (!IsEmpty(r, o)) return 0;
     // The attacker's atari at o works if its stone keeps more than one liberty,
     // or if the defender, extending there, would get at most two.
     return ReadingLibertiesIfPlayed(r, attacker, defender, o) > 1 ||
@@ -280,24 +279,24 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
   return 0;
 }
 
-int TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop) {
+bool TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop) {
   auto attackerWithTwo = [&](int q) { return r.boardColour[q] == attacker && r.readingLiberties[q] == 2; };
   for (int i = listTop; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || r.readingChainId[s] != chain) continue;  // a pass has no neighbours
     for (int d : neighbourOffsets) {
-      if (r.readingLiberties[s + d] == 1) return 1;
+      if (r.readingLiberties[s + d] == 1) return true;
     }
-    if (attackerWithTwo(s + 21) && ((r.boardColour[s + 22] == 0 && attackerWithTwo(s + 1)) ||
-                                    (r.boardColour[s + 20] == 0 && attackerWithTwo(s - 1)))) {
-      return 1;
+    if (attackerWithTwo(s + 21) &&
+        ((IsEmpty(r, s + 22) && attackerWithTwo(s + 1)) || (IsEmpty(r, s + 20) && attackerWithTwo(s - 1)))) {
+      return true;
     }
-    if (attackerWithTwo(s - 21) && ((r.boardColour[s - 20] == 0 && attackerWithTwo(s + 1)) ||
-                                    (r.boardColour[s - 22] == 0 && attackerWithTwo(s - 1)))) {
-      return 1;
+    if (attackerWithTwo(s - 21) &&
+        ((IsEmpty(r, s - 20) && attackerWithTwo(s + 1)) || (IsEmpty(r, s - 22) && attackerWithTwo(s - 1)))) {
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
 int FindDiagonalLinkPoint(const GameRecord& r, int p, int q) {
@@ -310,29 +309,29 @@ int FindDiagonalLinkPoint(const GameRecord& r, int p, int q) {
     case 22: along = p - 1; across = p - 21; break;
     default: return 0;
   }
-  if (r.boardColour[along] == 0) return along;
-  if (r.boardColour[across] == 0) return across;
+  if (IsEmpty(r, along)) return along;
+  if (IsEmpty(r, across)) return across;
   return 0;
 }
 
-int HasLoneNeighbour(const GameRecord& r, int colour, int p) {
+bool HasLoneNeighbour(const GameRecord& r, int colour, int p) {
   for (int d : neighbourOffsets) {
     const int s = p + d;
     if (r.boardColour[s] != colour) continue;
     if (r.boardColour[s - AcrossStep(d)] != colour && r.boardColour[s + AcrossStep(d)] != colour &&
         r.boardColour[s + d] != colour) {
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop) {
+bool ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop) {
   for (int i = listTop; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s > 0 && r.readingChainId[s] == a && TouchesReadingChain(r, s, b)) return 1;
+    if (s > 0 && r.readingChainId[s] == a && TouchesReadingChain(r, s, b)) return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

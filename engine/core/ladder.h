@@ -24,18 +24,18 @@ int NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int seco
 // defender's chain through p2 is still captured; 0 when a point is occupied.
 int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1);
 
-// 1 when the reading chain touches a stone in reading atari, or two attacker
+// True when the reading chain touches a stone in reading atari, or two attacker
 // stones with two liberties each around an empty corner point (a counter-atari).
-int TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop);
+bool TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop);
 
 // The empty point adjacent to both p and the diagonal point q (the ±1 neighbour
 // preferred), or 0.
 int FindDiagonalLinkPoint(const GameRecord& r, int p, int q);
 
-// 1 when a neighbour of p holds colour and touches no other stone of colour.
-int HasLoneNeighbour(const GameRecord& r, int colour, int p);
+// True when a neighbour of p holds colour and touches no other stone of colour.
+bool HasLoneNeighbour(const GameRecord& r, int colour, int p);
 
-// 1 when a stone of reading chain a listed up to listTop touches reading chain b.
-int ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop);
+// True when a stone of reading chain a listed up to listTop touches reading chain b.
+bool ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop);
 
 }  // namespace go

@@ -48,7 +48,7 @@ int FindUnladderedLiberty(GameRecord& r, int a, int b, int q1, int q2, int chain
   const int o = RemainingLiberty(r, chainPoint, q1, q2);
   if (o <= 0 || r.chainId[o] != 0) return 0;
   if (r.captureOption[ChainOf(r, chainPoint)] != 0) return 0;
-  return IsCapturableIfPlayed(r, b, a, r.moveCount, o) == 0 ? o : 0;
+  return !IsCapturableIfPlayed(r, b, a, r.moveCount, o) ? o : 0;
 }
 
 int AttackAfterTwoBlocks(GameRecord& r, int a, int b, int q1, int q2, int chain) {
@@ -112,7 +112,7 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
   if (d == 0) return 0;
   if (r.captureOption[chain] != 0 || r.regionCode[d] != RegionCode(a, 2)) return 0;
   if (LibertiesAfterMove(r, b, d) != 1 || LibertiesAfterMove(r, b, u) <= 1) return 0;
-  return IsCapturableAfterExchange(r, a, b, listTop, d, u, c) == 1 ? u * 1000 + d : 0;
+  return IsCapturableAfterExchange(r, a, b, listTop, d, u, c) ? u * 1000 + d : 0;
 }
 
 int FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
