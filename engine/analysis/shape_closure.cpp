@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/analysis/cut_marks.h"
+#include "game/board_predicates.h"
 
 namespace go {
 namespace {
@@ -53,14 +54,14 @@ class ShapeView {
         code_(r.boardColour[s] == white ? bordersWhite : bordersBlack) {}
 
   int At(int offset) const { return s_ + Transform(offset, f_); }
-  bool Free(int offset) const { return r_.boardColour[At(offset)] == empty; }
+  bool Free(int offset) const { return IsEmpty(r_, At(offset)); }
   bool Occupied(int offset) const { return !Free(offset); }
   bool Own(int offset) const { return r_.boardColour[At(offset)] == own_; }
   bool Opp(int offset) const { return r_.boardColour[At(offset)] == opp_; }
   // Liberties of the chain on the point; 0 on a point without a stone.
   int Libs(int offset) const {
     const int p = At(offset);
-    return r_.boardColour[p] == black || r_.boardColour[p] == white ? r_.chainLiberties[p] : 0;
+    return IsStone(r_, p) ? r_.chainLiberties[p] : 0;
   }
   void Close(int offset) const { r_.groupLabel[At(offset)] = code_; }
 

@@ -198,7 +198,7 @@ bool DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
   }
   const std::array<bool, 4> flagged = FlagNeighbours(r, s, a, 2, false);
   for (const Corner& c : cornersByColumn) {
-    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && r.chainId[s + c.diagonal] == 0) return true;
+    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && HasNoChainNumber(r, s + c.diagonal)) return true;
   }
   if (!IsEmpty(r, m)) return false;
   return WithReadingStones(r, r.moveCount, {{b, m}}, 0, [&](int top) {

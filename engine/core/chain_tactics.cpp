@@ -60,7 +60,7 @@ void RecordChainsInAtari(GameRecord& r) {
     if (!FindOnlyLiberty(r, s, liberty)) return false;
     r.atariLiberty[chain] = liberty;
     if (r.chainSize[chain] > 1) {
-      if (r.chainId[liberty] == 0 && DetectSnapback(r, liberty, s)) r.chainId[liberty] = tacticsMark;
+      if (HasNoChainNumber(r, liberty) && DetectSnapback(r, liberty, s)) r.chainId[liberty] = tacticsMark;
     } else if (IsLibertySurroundedByOwn(r, c, liberty, s)) {
       r.koShapeFlag[chain] = 1;
     }

@@ -40,10 +40,10 @@ void AtariTwoLibertyChain(GameRecord& r, int c, int stone) {
   int s = 0;
   if (!FindTwoLiberties(r, stone, f, s)) return;
   const int score = r.chainSize[ChainOf(r, stone)];
-  if (r.chainId[f] == 0 && LibertiesAfterMoveWithCaptures(r, o, c, f) > 1 &&
+  if (HasNoChainNumber(r, f) && LibertiesAfterMoveWithCaptures(r, o, c, f) > 1 &&
       LibertiesAfterMoveWithCaptures(r, c, o, s) == 3 && AtariHolds(r, o, c, s, f)) {
     AddCandidate(r, f, score, 8);
-  } else if (r.chainId[s] == 0 && LibertiesAfterMoveWithCaptures(r, o, c, s) >= 2 &&
+  } else if (HasNoChainNumber(r, s) && LibertiesAfterMoveWithCaptures(r, o, c, s) >= 2 &&
              LibertiesAfterMoveWithCaptures(r, c, o, f) == 3 && AtariHolds(r, o, c, f, s)) {
     AddCandidate(r, s, score, 8);
   }

@@ -88,9 +88,9 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
   int c = 0;
   for (int eyeStep : {21, 1}) {
     const int uStep = AcrossStep(eyeStep);
-    if (r.chainId[s + uStep] == 0) {
+    if (HasNoChainNumber(r, s + uStep)) {
       u = s + uStep;
-    } else if (r.chainId[s - uStep] == 0) {
+    } else if (HasNoChainNumber(r, s - uStep)) {
       u = s - uStep;
     } else {
       continue;
