@@ -71,8 +71,10 @@ constexpr int RegionCode(int owner, int size) { return owner * 1000 + size; }
 constexpr int RegionSize(int code) { return code % 1000; }
 
 // ---- vitalPoints: shape and key-point marks (a later writer overwrites an earlier one) ----
-constexpr int blackCutMark = 1;               // the diagonal two-liberty shape or cut point of a black stone's shape
+constexpr int blackCutMark = 1;               // where the opponent can cut into a black stone's shape
 constexpr int whiteCutMark = 2;               // the same for a white stone
+constexpr int blackShapeMark = 1;             // the diagonal two-liberty shape of the engine's side when it plays black
+constexpr int whiteShapeMark = 2;             // the same when it plays white
 constexpr int cutMarkBoth = 3;                // a cut point marked twice
 constexpr int edgeIntrusionMark = 4;          // where the opponent can reduce a weak edge group's eye space
 constexpr int blackExtensionMark = 8;         // an open extension point of a black unit
@@ -81,11 +83,13 @@ constexpr int sharedExtensionMark = 10;       // an extension point of two units
 constexpr int secondLineExtensionMark = 10;   // the second-line extension of a weak unit
 constexpr int falseEyeMark = 11;              // the opponent's stone here makes a boundary eye false
 constexpr int eyeDecidingMark = 12;           // the capture, connection or ko point that decides an eye
-constexpr int eyeShapeVitalMark = 13;         // the vital point of a matched eye shape; an atari chain's escape point
+constexpr int eyeShapeVitalMark = 13;         // the vital point of a matched eye shape
+constexpr int escapePointMark = 13;           // the escape point of a chain in atari
 constexpr int sharedDiagonalMark = 14;        // the neutral diagonal of a one-point eye whose chain has two liberties
 constexpr int cutMarkJumpEnds = 15;           // a one-point jump whose two ends can both be taken
 constexpr int bentWallMark = 16;              // a two-point region closed by a bent wall short of liberties
-constexpr int eyeReductionMark = 17;          // the centre of a pressed three-point region; a reducible eye's point
+constexpr int pressedCentreMark = 17;         // the centre of a pressed three-point region
+constexpr int eyeReductionMark = 17;          // where the opponent can reduce an eye beside an evaluated region
 constexpr int blackRegionVitalMark = 19;      // a vital point inside an eye region of a black owner
 constexpr int whiteRegionVitalMark = 20;      // the same for a white owner
 constexpr int blackEyeMark = 22;              // where a black eye is made or broken
@@ -93,12 +97,12 @@ constexpr int whiteEyeMark = 24;              // the same for a white eye
 constexpr int koEyeMark = 25;                 // an eye after a ko-like capture beside it
 constexpr int innerLibertyMark = 26;          // the inner liberty of a two-liberty chain, its closure point
 constexpr int reachLibertiesMark = 31;        // lets a weak chain reach the liberties of an enclosing chain
-constexpr int cutMarkOtherSide = 45;          // the diagonal two-liberty shape of the side the engine does not play
+constexpr int otherSideShapeMark = 45;        // the diagonal two-liberty shape of the side the engine does not play
 constexpr int sekiPairMark = 50;              // on the stones of both groups of a seki pair
 constexpr int sharedLibertyVisitMark = 50;    // on the stones the shared-liberty test has examined
 constexpr int settledCornerMark = 50;         // on two corner chains settled by the corner-shape finder
 constexpr int examinedChainMark = 50;         // on the stones of an enclosed chain the killing-shape test has examined
-constexpr int anyPairMark = 50;               // any of the four above: a point beside it starts no territory extension
+constexpr int settledGroupMark = 50;          // any of the four above: a point beside it starts no extension
 constexpr int givenUpMark = 60;               // on stones given up inside a seki pair
 constexpr int keyPointBase = 70;              // 70 + colour: the key point of a weak black (71) or white (75) unit
 constexpr int keyPointBoth = 77;              // the key point of weak units of both colours
@@ -106,7 +110,7 @@ constexpr int killMarkBase = 100;             // colour + 100: beside a line of 
 constexpr int sharedEyeDiagonalBase = 300;    // owner + 300: a diagonal shared by two one-point eyes
 constexpr int markedBoundaryEyeMark = 350;    // the key point of a boundary eye on a point already marked
 constexpr int threePointCentreBase = 400;     // owner + 400: a region centre beside an own two-liberty chain
-constexpr int escapeTestMark = 500;           // stands for eyeShapeVitalMark on an escape point while it is tested
+constexpr int escapeTestMark = 500;           // stands for escapePointMark while the escape test runs
 constexpr int fourPointRegionBase = 800;      // owner + 800: a four-point region point beside an own two-liberty chain
 
 // The eye mark of the colour whose stones make the eye.

@@ -307,7 +307,7 @@ void MarkDiagonalShapePoints(GameRecord& r) {
       if (h == 0) continue;
       if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
         const bool engineSide = IsMoverColour(r, k.own);
-        r.vitalPoints[l] = engineSide ? k.mark : cutMarkOtherSide;
+        r.vitalPoints[l] = engineSide ? (k.own == black ? blackShapeMark : whiteShapeMark) : otherSideShapeMark;
       }
       break;
     }

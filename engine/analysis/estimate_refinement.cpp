@@ -143,7 +143,7 @@ void TryExtension(GameRecord& r, int p, int breaker, int closure, int territory)
 bool MayStartExtension(const GameRecord& r, int p) {
   if (!IsEmpty(r, p) || r.groupLabel[p] == cancelledTerritory) return false;
   for (int d : neighbourOffsets) {
-    if (IsCaughtLabel(r.groupLabel[p + d]) || r.vitalPoints[p + d] == anyPairMark) return false;
+    if (IsCaughtLabel(r.groupLabel[p + d]) || r.vitalPoints[p + d] == settledGroupMark) return false;
   }
   return true;
 }

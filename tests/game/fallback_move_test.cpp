@@ -16,9 +16,7 @@
 namespace go {
 namespace {
 
-bool IsFreePoint(const GameRecord& r, int p) {
-  return IsOnBoard(p) && r.boardColour[p] == empty && r.chainId[p] == 0;
-}
+bool IsFreePoint(const GameRecord& r, int p) { return IsOnBoard(p) && IsFree(r, p); }
 
 // The draws that make FallbackMove try these points in turn (a draw d tries
 // point d % lastPoint + 1).
