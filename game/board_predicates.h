@@ -93,6 +93,15 @@ constexpr bool IsCaughtLabel(int label) { return label < 0; }
 // A positive label: a stone neither capturable nor dead (0 is no label yet).
 constexpr bool IsNotCaughtLabel(int label) { return label > 0; }
 
+// The caught labels the neighbour-chain tests look for: -14 to -1.
+constexpr bool IsCatchableNeighbourLabel(int label) { return label >= catchableNeighbourFrom && IsCaughtLabel(label); }
+
+// A stone in atari with this label still threatens its neighbours: -9 or more.
+constexpr bool IsLiveAtariLabel(int label) { return label >= liveAtariLabelFrom; }
+
+// A dead stone that takes part in the snapback and race tests: below deadRaceLabelBelow.
+constexpr bool IsDeadRaceLabel(int label) { return label < deadRaceLabelBelow; }
+
 // A stone of colour whose group is not in danger (IsStrongLabel).
 inline bool IsStrongStone(const GameRecord& r, int p, int colour) {
   return Holds(r, p, colour) && IsStrongLabel(r.groupLabel[p]);

@@ -14,9 +14,6 @@ namespace {
 constexpr int visitedStone = 1;    // chainVisitMarks on a stone a flood has visited
 constexpr int countedLiberty = 5;  // chainVisitMarks on a liberty CountChainLiberties has counted
 
-// The capturable labels the neighbour-chain tests look for: -14 to -1.
-constexpr bool IsCapturableNeighbourLabel(int label) { return label >= -14 && label <= -1; }
-
 // The first liberty of the floodColour chain through s in depth-first order,
 // into foundLiberties[0]. Answers true once it is found.
 bool FirstLibertyFlood(GameRecord& r, int s) {
@@ -229,7 +226,7 @@ bool HasNoWeakNeighbourChain(GameRecord& r, int colour, int chain, int p) {
     if (r.chainId[s] != chain) continue;
     for (int d : neighbourOffsets) {
       const int n = s + d;
-      if (r.boardColour[n] == colour && r.chainLiberties[n] < 3 && IsCapturableNeighbourLabel(r.groupLabel[n])) {
+      if (r.boardColour[n] == colour && r.chainLiberties[n] < 3 && IsCatchableNeighbourLabel(r.groupLabel[n])) {
         return false;
       }
     }
@@ -246,7 +243,7 @@ bool CapturableNeighbourFlood(GameRecord& r, int p) {
   for (int d : neighbourOffsets) {
     const int n = p + d;
     if (r.boardColour[n] == r.floodOtherColour && r.chainLiberties[n] < r.floodParam &&
-        IsCapturableNeighbourLabel(r.groupLabel[n])) {
+        IsCatchableNeighbourLabel(r.groupLabel[n])) {
       return true;
     }
   }

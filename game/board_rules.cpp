@@ -153,7 +153,7 @@ void RemoveStone(GameRecord& r, int p) {
   r.window->ErasePoint(PointToX(p), PointToY(p));
   r.captureLogCount += 1;
   r.captureLog[r.captureLogCount] = r.moveCount * 10000 + p * 10;
-  if (r.gameMode == 1 || r.gameMode == 3) ShowPrisoners(r, colour);
+  if (r.gameMode == againstComputer || r.gameMode == twoHumans) ShowPrisoners(r, colour);
 }
 
 void CaptureSingleStone(GameRecord& r, int moved, int s) {
@@ -284,7 +284,7 @@ void TakeBackMove(GameRecord& r) {
   }
   r.window->ShowText(TextSlot::Label7, std::to_string(r.moveCount));
 
-  if (r.gameMode == 1 && r.clockRunning == 1) {
+  if (r.gameMode == againstComputer && r.clockRunning == 1) {
     const int t = r.moveCount > 0 ? r.clockSnapshots[r.moveCount - 1] : 0;
     r.clockText = FormatClock(t);
     const bool computerToMove = IsBlackToMove(r) == (r.moverIsBlack != 0);

@@ -37,11 +37,15 @@ constexpr int revivedSmallChainLabel = 1; // a small dead chain given back its l
 constexpr int sekiPairLabel = 5;          // both groups of a seki pair; a group that wins a race by liberties
 constexpr int snapbackSavedLabel = 6;     // a chain saved by a snapback
 constexpr int killingShapeJoinStep = 5;   // added to an inner killing-shape chain and its enclosing group when joined
+constexpr int labelledUnitFrom = 11;      // from here up: a unit label (the territory atari test's bound)
 constexpr int capturableAtariLabel = -1;  // a chain in atari that can be captured but is still worth a move
 constexpr int caughtTwoLibertyLabel = -2; // a two-liberty chain that can be caught
+constexpr int liveAtariLabelFrom = -9;    // from here up: a stone in atari the refinement's diagonal test fears
 constexpr int deadLabelBelow = -10;       // below: dead; -1 down to -10: capturable
 constexpr int deadAtariLabel = -11;       // a chain in atari judged dead
 constexpr int deadTwoLibertyLabel = -12;  // a two-liberty chain judged dead
+constexpr int deadRaceLabelBelow = -12;   // below: dead, and taken into the refinement's snapback and race tests
+constexpr int catchableNeighbourFrom = -14; // -14 to -1: the caught labels the neighbour-chain tests look for
 
 // The status digit of a group label: its last decimal digit, 0 to 8 on a
 // stone of a group that is not given up (above 5 the group lives).
@@ -53,6 +57,8 @@ constexpr int neutralRegion = 3000;
 constexpr int bordersWhite = 3100;            // a point on the white side
 constexpr int bordersBlack = 3200;            // a point on the black side
 constexpr int offBoardLabel = 3300;
+constexpr int secondLineEyeBelow = 3700;      // below: a point open enough for the second-line eye two points along
+constexpr int openEyeSpaceBelow = 3800;       // below: a point the stone eye patterns still count as open
 constexpr int creditedBoundaryPoint = 3800;   // an eye credited on a side point; later the side code of its stone
 constexpr int creditedNeutralPoint = 3803;    // an eye credited on another point; becomes neutral
 constexpr int regionUnderEvaluation = 3900;   // from here up: an enclosed region or territory
@@ -115,5 +121,16 @@ constexpr int fourPointRegionBase = 800;      // owner + 800: a four-point regio
 
 // The eye mark of the colour whose stones make the eye.
 constexpr int EyeMarkOf(int colour) { return colour == black ? blackEyeMark : whiteEyeMark; }
+
+// ---- gameMode ----
+constexpr int noGame = 0;
+constexpr int againstComputer = 1;  // a game against the computer, and the marking phase of any game
+constexpr int twoHumans = 3;        // a game between two humans (2 never occurs)
+
+// ---- endPhase ----
+constexpr int gamePlaying = 0;      // playing, or no game
+constexpr int gameOver = 1;         // the game is over; the marking phase has not begun
+constexpr int markingDeadStones = 2;
+constexpr int gameCounted = 3;
 
 }  // namespace go

@@ -47,13 +47,13 @@ struct GameRecord {
   int captureLogCount = 0;
   int blackPrisoners = 0;  // white stones taken by black
   int whitePrisoners = 0;  // black stones taken by white
-  int endPhase = 0;        // 0 playing or no game, 1 over, 2 marking, 3 counted
+  int endPhase = gamePlaying;  // 0 playing or no game, 1 over, 2 marking, 3 counted
   int searchDepth = 0;
   int clockRunning = 0;
   unsigned thinkStartTick = 0;
   int computerTime = 0;  // ms
   int humanTime = 0;     // ms
-  int gameMode = 0;      // 0 no game, 1 against the computer (and any marking phase), 3 two humans
+  int gameMode = noGame;  // 0 no game, 1 against the computer (and any marking phase), 3 two humans
   int patRecordEnd = 0;
   int captureStackTop = 0;
   int boardBusy = 0;

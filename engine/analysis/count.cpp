@@ -73,7 +73,7 @@ void ComposeResultText(GameRecord& r) {
       r.judgementText = "白 " + std::to_string(-n) + " 目勝ち";
     } else {
       r.judgementText = "  持碁";
-      if (r.endPhase != 0) r.window->ShowText(TextSlot::Label20, "めでたし めでたし !");
+      if (r.endPhase != gamePlaying) r.window->ShowText(TextSlot::Label20, "めでたし めでたし !");
     }
     return;
   }

@@ -14,8 +14,6 @@
 namespace go {
 namespace {
 
-// A dead stone labelled below this takes part in the snapback and race tests.
-constexpr int deadRaceLabel = -12;
 constexpr int regionMark = 10;  // regionMarks of a point the extension flood has visited
 
 // The codes of the colour that surrounds a stone of colour.
@@ -68,7 +66,7 @@ void SaveSnapbacks(GameRecord& r) {
     if (partner <= 0 || partner >= chainTableSize) return false;
     bool found = false;
     for (int d : neighbourOffsets) {
-      if (ChainOf(r, h + d) == partner && r.groupLabel[h + d] < deadRaceLabel) {
+      if (ChainOf(r, h + d) == partner && IsDeadRaceLabel(r.groupLabel[h + d])) {
         found = true;
         break;
       }
@@ -91,12 +89,12 @@ void ReviveRacingGroups(GameRecord& r) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s)) continue;
     const int a = r.groupLabel[s];
-    if (r.chainLiberties[s] <= 1 || a >= deadRaceLabel) continue;
+    if (r.chainLiberties[s] <= 1 || !IsDeadRaceLabel(a)) continue;
     int w = 0;
     for (int d : neighbourOffsets) {
       const int q = s + d;
       if (r.boardColour[q] == Opponent(r.boardColour[s]) && r.chainLiberties[q] > 1 &&
-          r.groupLabel[q] < deadRaceLabel) {
+          IsDeadRaceLabel(r.groupLabel[q])) {
         w = r.groupLabel[q];
         break;
       }
@@ -368,7 +366,7 @@ void ClearRegionMarks(GameRecord& r, int p) {
 bool HasNoLiveAtariNeighbour(const GameRecord& r, int p) {
   for (int d : diagonalOffsets) {
     const int q = p + d;
-    if (IsStone(r, q) && r.chainLiberties[q] == 1 && r.groupLabel[q] >= -9) return false;
+    if (IsStone(r, q) && r.chainLiberties[q] == 1 && IsLiveAtariLabel(r.groupLabel[q])) return false;
   }
   return true;
 }

@@ -330,7 +330,7 @@ int AtariInTerritory(const GameRecord& r, int o, int m) {
   const int territory = OpponentTerritory(r);
   int found = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] != o || r.chainLiberties[s] != 2 || r.groupLabel[s] < 11) return false;
+    if (r.boardColour[s] != o || r.chainLiberties[s] != 2 || r.groupLabel[s] < labelledUnitFrom) return false;
     const int f = r.firstLiberty[chain];
     const int l2 = r.secondLiberty[chain];
     if (r.groupLabel[f] != territory || r.groupLabel[l2] != territory) return false;

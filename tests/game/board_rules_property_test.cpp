@@ -213,7 +213,7 @@ TEST(RulesProperties, TrialMovesKeepTheBoardAsTheRealGameDoesAndStackTheirCaptur
     auto trial = std::make_unique<GameRecord>();
     test::RecordingWindow window;
     trial->window = &window;
-    trial->gameMode = 1;
+    trial->gameMode = againstComputer;
     trial->searchDepth = 1;
     for (int p : moves) {
       const int logBefore = real->captureLogCount;

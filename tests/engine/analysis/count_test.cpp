@@ -67,7 +67,7 @@ TEST_F(CountTexts, JigoIsCelebratedOnlyOnceTheGameIsOver) {
   ComposeResultText(*r);
   EXPECT_EQ(r->judgementText, "  持碁");
   EXPECT_EQ(window.Text(TextSlot::Label20), "");
-  r->endPhase = 3;
+  r->endPhase = gameCounted;
   ComposeResultText(*r);
   EXPECT_EQ(window.Text(TextSlot::Label20), "めでたし めでたし !");
   // With komi no game ends in jigo, and the greeting never shows.
