@@ -1,8 +1,8 @@
 // The end of a game: the end phases with their two buttons, the marking of
 // dead chains, the count with prisoners and komi, the recount and the reset.
 #include "app/form1.h"
-#include "engine/analysis/count.h"
 #include "game/codes.h"
+#include "play/game_steps.h"
 
 namespace go {
 
@@ -73,16 +73,8 @@ void TForm1::SpeedButton12Click() {
       PlayClickSound();
       SetGlyphFrom(SpeedButton12, Image11);
       SetGlyphFrom(SpeedButton13, Image17);
-      for (int i = 22; i <= 418; ++i) {
-        if (record.boardColour[i] != 0) continue;
-        for (int k = record.captureStackTop; k >= 1; --k) {
-          const int entry = record.captureStack[k];
-          if (entry % 1000 != record.chainId[i]) continue;
-          PutBackDeadStone(i, entry);
-          break;
-        }
+      while (PutBackLastDeadChain(record)) {
       }
-      record.captureStackTop = 0;
       ShowPrisoners();
       record.gameMode = 0;
       record.endPhase = 1;
@@ -98,57 +90,15 @@ void TForm1::SpeedButton12Click() {
 
 void TForm1::RemoveDeadChain() {
   const int p = CursorPoint();
-  const int colour = record.boardColour[p];
-  if (colour != black && colour != white) return;
+  if (!IsStone(record, p)) return;
   PlayClickSound();
-  const int chain = record.chainId[p];
-  // The removed stones keep their chain number, so the chain can be found again.
-  record.captureStackTop += 1;
-  record.captureStack[record.captureStackTop] = colour * 1000 + chain;
-  for (int i = firstPoint; i <= lastPoint; ++i) {
-    if (record.chainId[i] != chain) continue;
-    if (colour == white) {
-      record.blackPrisoners += 1;
-    } else {
-      record.whitePrisoners += 1;
-    }
-    ErasePoint(PointToX(i), PointToY(i));
-    record.boardColour[i] = 0;
-  }
-  if (colour == white) {
-    Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
-  } else {
-    Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
-  }
+  MarkChainDead(record, p);
 }
 
 void TForm1::UndoDeadChainRemoval() {
   if (record.captureStackTop == 0) return;
   PlayClickSound();
-  const int entry = record.captureStack[record.captureStackTop];
-  const int chain = entry % 1000;
-  for (int i = 22; i <= 418; ++i) {
-    if (record.chainId[i] != chain) continue;
-    PutBackDeadStone(i, entry);
-  }
-  record.captureStackTop -= 1;
-  if (entry > 4000) {
-    Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
-  } else {
-    Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
-  }
-}
-
-void TForm1::PutBackDeadStone(int p, int entry) {
-  if (entry > 4000) {
-    record.boardColour[p] = white;
-    record.blackPrisoners -= 1;
-    DrawWhiteStone(PointToX(p), PointToY(p));
-  } else {
-    record.boardColour[p] = black;
-    record.whitePrisoners -= 1;
-    DrawBlackStone(PointToX(p), PointToY(p));
-  }
+  PutBackLastDeadChain(record);
 }
 
 void TForm1::FinishMarking() {
@@ -166,12 +116,7 @@ void TForm1::CountAfterMarking() {
   PlayClickSound();
   Label19->clear();
   Label20->clear();
-  record.blackScore = 0;
-  record.whiteScore = 0;
-  CountPlainTerritory(record);
-  record.blackScore += record.blackPrisoners;
-  record.whiteScore += record.whitePrisoners;
-  ShowTerritoryCount(record);
+  CountTheGame(record);
 }
 
 }  // namespace go

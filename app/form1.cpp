@@ -7,8 +7,6 @@
 
 namespace go {
 
-bool TForm1::ComputerThinking() { return platform::IsBusyCursor(); }
-
 const std::string& TForm1::ComputerName() const {
   return record.computerIsBlack ? record.blackName : record.whiteName;
 }
@@ -40,11 +38,5 @@ bool TForm1::EndAtMoveLimit() {
   EndGame();
   return true;
 }
-
-// The estimate's drawing comes with the analysis; until then the estimate shows nothing.
-void TForm1::ShowPositionJudgement() {}
-
-// The estimate's drawing comes with the analysis; until then there is nothing to remove.
-void TForm1::RestoreJudgementDisplay() {}
 
 }  // namespace go

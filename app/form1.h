@@ -43,8 +43,18 @@ class TForm1 : public Form1Base {
   void ComputerPasses();
   void ToggleJudgement();
   void ToggleSideButtons();
-  // The estimate's drawing comes with the analysis; until then they draw nothing.
+
+  // ---- The position estimate over the board (judgement.cpp) ----
+  // Runs the analysis and its estimate, shows the scores and draws the marks.
   void ShowPositionJudgement();
+  // Dead crosses, question marks on uncertain groups, territory dots and
+  // closure rings for the current labels; the repaint calls it while the estimate shows.
+  void DrawJudgementMarks() override;
+  // Crosses every stone of the chain through p, half size floodParam.
+  void DrawDeadCross(int p);
+  // Writes "?" at (x, y) for p and on every further stone of its chain.
+  void DrawUncertainMark(int p, int x, int y);
+  // Takes the marks off the board again.
   void RestoreJudgementDisplay();
 
   // ---- End of the game (end_of_game.cpp) ----
@@ -53,9 +63,6 @@ class TForm1 : public Form1Base {
   void ShowCountingPrompt();
   void RemoveDeadChain();
   void UndoDeadChainRemoval();
-  // Puts a stone removed as dead back on point p in the colour its removal
-  // entry records, and takes back the prisoner it counted.
-  void PutBackDeadStone(int p, int entry);
   void FinishMarking();
   void CountAfterMarking();
 
@@ -76,12 +83,11 @@ class TForm1 : public Form1Base {
 
   // Move numbers were on when the estimate was switched on.
   bool numbersBeforeJudgement = false;
+  // The font colour and brush of the estimate's "?" marks.
+  QColor markFontColour{Qt::black};
+  bool markBrushHatched = false;
 
  private:
-  // The computer is thinking: the hourglass shows. The search lets window
-  // messages through then, and the board holds its trial stones, so every
-  // command but Back, the timer and painting is ignored.
-  static bool ComputerThinking();
   void Say(TextSlot slot, std::string_view text) { ShowText(slot, text); }
   void PlayClickSound() { PlaySound("pin.wav"); }
   // Puts chosenMove on the board for colour, the dot of the other colour on it.

@@ -398,13 +398,13 @@ void Form1Base::ShowMessageBox(const QString& text) {
 
 void Form1Base::KFZClick() {
   // Not while the computer thinks: its search runs inside this window's handler.
-  if (platform::IsBusyCursor()) return;
+  if (ComputerThinking()) return;
   close();
 }
 
 void Form1Base::closeEvent(QCloseEvent* event) {
   // Nor from the title bar: the think must come back to a living window.
-  if (platform::IsBusyCursor()) {
+  if (ComputerThinking()) {
     event->ignore();
     return;
   }
@@ -661,7 +661,7 @@ int Form1Base::IsMoveGone(int i) const { return go::IsMoveGone(record, i); }
 int Form1Base::CursorPoint() const { return go::CursorPoint(record); }
 
 void Form1Base::FormPaint() {
-  if (platform::IsBusyCursor()) return;
+  if (ComputerThinking()) return;
   DrawBoard();
   if (record.moveCount == 0) return;
   for (int i = 1; i <= record.moveCount; ++i) {
@@ -692,7 +692,7 @@ void Form1Base::PaintBox1MouseMove(int x, int y) {
 
 void Form1Base::Label7Click() {
   // While the computer thinks the record holds the search's trial stones.
-  if (platform::IsBusyCursor() || record.moveCount <= 0) return;
+  if (ComputerThinking() || record.moveCount <= 0) return;
   record.showMoveNumbers = record.showMoveNumbers == 1 ? 0 : 1;
   RedrawMoves();
 }

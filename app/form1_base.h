@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/controls.h"
+#include "app/platform.h"
 #include "game/record.h"
 #include "game/window_seam.h"
 
@@ -43,6 +44,12 @@ class Form1Base : public QMainWindow, public WindowSeam {
  protected:
   // The game state record; its window is this one.
   GameRecord record;
+
+  // The computer thinks, for its move (the hourglass shows) or for a hint.
+  // The search lets window messages through then and the board holds its
+  // trial stones, so every command but Back, the timer and painting is ignored.
+  bool ComputerThinking() const { return platform::IsBusyCursor() || hintThinking; }
+  bool hintThinking = false;
 
   // The board view.
   void DrawBoard();

@@ -4,11 +4,9 @@
 
 #include "app/form1.h"
 #include "app/platform.h"
-#include "engine/search/think_move.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
-#include "game/consistency_check.h"
-#include "game/fallback_move.h"
+#include "play/game_steps.h"
 
 namespace go {
 
@@ -60,7 +58,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
 
 int TForm1::CheckLegalMove() {
   const int p = CursorPoint();
-  if (record.boardColour[p] == 0 && record.chainId[p] != suicideMark && record.chainId[p] != koMark) {
+  if (IsLegalMove(record, p)) {
     record.chosenMove = p;
     return p;
   }
@@ -124,54 +122,32 @@ void TForm1::PlaceStone(int colour) {
       if (record.showMoveNumbers == 1) DrawMoveNumber(n - 1, n - 1);
     }
   }
-  ClearPointMarks(record);
-  record.boardColour[p] = colour;
-  record.moveCount += 1;
-  record.moveList[record.moveCount] = p;
+  PlayStoneMove(record, colour, p);
   Say(TextSlot::Label7, std::to_string(record.moveCount));
-  UpdateAfterMove(record, Opponent(colour), colour);
 }
 
 void TForm1::ComputerMove() {
-  record.clockSnapshots[record.moveCount] = record.humanTime;
   platform::SetBusyCursor(true);
-  record.thinkStartTick = TickCount();
-  record.boardBusy = 1;
-  MarkSearchPoints(record, record.humanColour, record.computerColour);
-  if (ThinkMove(record, record.humanColour, record.computerColour) == 0) FallbackMove(record);
-  record.boardBusy = 0;
-  if (record.abortFlag) {
-    // Back was pressed during the think: the human's move goes too.
-    record.abortFlag = false;
-    TakeBackMove(record);
+  const TurnOutcome outcome = ComputerTurn(record);
+  if (outcome == TurnOutcome::Aborted) {
+    // Back was pressed during the think: the human's move has gone too.
     platform::SetBusyCursor(false);
     return;
   }
-  if (record.endPhase == 1) {
+  if (outcome == TurnOutcome::GameOver) {
     // The computer passed after the human's pass: the game is over.
     platform::SetBusyCursor(false);
     EraseCursor();
     return;
   }
-  CheckConsistency(record);
-  if (record.chosenMove != 0) {
+  if (outcome == TurnOutcome::Move) {
     const int q = record.chosenMove;
-    if (record.moverIsBlack == 1) {
-      PlaceBlackStone();
-    } else {
-      PlaceWhiteStone();
-    }
+    PlaceStone(record.computerColour);
     PlaySound("stone.wav");
-    if (record.announceAtari) {
-      for (int d : neighbourOffsets) {
-        const int n = q + d;
-        if (record.boardColour[n] == record.humanColour && record.chainLiberties[n] == 1) {
-          Say(TextSlot::Label11, " あたりです！");
-          Say(TextSlot::Label13, "つぎ取られるよ");
-          PlaySound("ano.wav");
-          break;
-        }
-      }
+    if (record.announceAtari && TouchesChainInAtari(record, q, record.humanColour)) {
+      Say(TextSlot::Label11, " あたりです！");
+      Say(TextSlot::Label13, "つぎ取られるよ");
+      PlaySound("ano.wav");
     }
   } else {
     ComputerPasses();
@@ -192,22 +168,18 @@ void TForm1::ShowHint() {
     ShowMessageBox(QStringLiteral("人々対局ではヒントが出ません"));
     return;
   }
-  const int savedDepthLimit = record.depthLimit;
-  const int savedChosenMove = record.chosenMove;
-  record.moverIsBlack ^= 1;
-  record.depthLimit = 1;
-  record.hintSearch = true;
-  MarkSearchPoints(record, record.computerColour, record.humanColour);
-  if (ThinkMove(record, record.computerColour, record.humanColour) == 0) FallbackMove(record);
-  record.hintSearch = false;
-  if (record.chosenMove != 0) {
+  hintThinking = true;
+  const int hint = HintMove(record);
+  hintThinking = false;
+  if (hint < 0) return;  // Back stopped the hint's think
+  if (hint != 0) {
     Say(TextSlot::Label19, "ヒントだよ...");
     Say(TextSlot::Label20, "<" + ComputerName() + ">");
     Label19->repaint();
     Label20->repaint();
     // The hint point blinks in the human's colour.
-    const int x = PointToX(record.chosenMove);
-    const int y = PointToY(record.chosenMove);
+    const int x = PointToX(hint);
+    const int y = PointToY(hint);
     const bool humanIsBlack = record.humanColour == black;
     DrawStone(x, y, humanIsBlack);
     Wait(280);
@@ -223,9 +195,6 @@ void TForm1::ShowHint() {
     Say(TextSlot::Label19, "ヒントなし");
     Say(TextSlot::Label20, "<パスがお勧め>");
   }
-  record.moverIsBlack ^= 1;
-  record.depthLimit = savedDepthLimit;
-  record.chosenMove = savedChosenMove;
 }
 
 void TForm1::SpeedButton15Click() {
@@ -247,22 +216,11 @@ void TForm1::SpeedButton15Click() {
 void TForm1::HumanPasses() {
   Wait(200);
   PlayClickSound();
-  ClearPointMarks(record);
-  int other = black;
-  int moved = white;
-  if (IsBlackToMove(record)) {
-    Say(TextSlot::Label20, " 黒がパスした");
-    other = white;
-    moved = black;
-  } else {
-    Say(TextSlot::Label20, " 白がパスした");
-  }
+  const int moved = IsBlackToMove(record) ? black : white;
+  Say(TextSlot::Label20, moved == black ? " 黒がパスした" : " 白がパスした");
   Label20->repaint();
   RedrawLastStoneWithoutDot();
-  record.moveCount += 1;
-  record.chosenMove = 0;
-  record.moveList[record.moveCount] = 0;
-  UpdateAfterMove(record, other, moved);
+  RecordPass(record, moved);
   Wait(800);
   PlayClickSound();
   record.thinkStartTick = TickCount();
@@ -279,16 +237,8 @@ void TForm1::ComputerPasses() {
   Say(TextSlot::Label19, ComputerName() + "が");
   Say(TextSlot::Label20, " パスしました！");
   RedrawLastStoneWithoutDot();
-  ClearPointMarks(record);
-  record.moveCount += 1;
-  record.chosenMove = 0;
-  record.moveList[record.moveCount] = 0;
+  PlayComputerMove(record);
   Say(TextSlot::Label7, std::to_string(record.moveCount));
-  if (record.computerIsBlack) {
-    UpdateAfterMove(record, white, black);
-  } else {
-    UpdateAfterMove(record, black, white);
-  }
 }
 
 void TForm1::SpeedButton14Click() {
@@ -301,15 +251,10 @@ void TForm1::SpeedButton14Click() {
   if (record.boardBusy != 0) return;
   // With only the computer's first stone on the board there is nothing of the
   // human's to take back; taking that stone would leave white to play first.
-  if (record.gameMode == 1 && record.computerIsBlack && record.moveCount == 1) return;
+  if (!CanTakeBack(record)) return;
   Label19->clear();
   Label20->clear();
-  TakeBackMove(record);
-  if (record.gameMode == 1) {
-    // The human's last move and the computer's answer both go.
-    Wait(300);
-    TakeBackMove(record);
-  }
+  TakeBackTurn(record);
 }
 
 void TForm1::SpeedButton16Click() {

@@ -84,8 +84,13 @@ constexpr bool IsWeakInClass(int label, int classLabel) { return label > classLa
 // above 2. A label of exactly atariOrClosedLabel is neither weak nor strong.
 constexpr bool IsStrongLabel(int label) { return label < atariOrClosedLabel || statusDigit(label) > 2; }
 
+// A label above 1: a stone neither caught nor of label 1 (givenUpLabel,
+// settledCornerLabel and revivedSmallChainLabel share it), which the weak-chain
+// generators of the search leave alone.
+constexpr bool IsLabelAboveOne(int label) { return label > givenUpLabel; }
+
 // A dead stone's label: below deadLabelBelow.
-constexpr bool IsDeadLabel(int label) { return label < deadLabelBelow; }
+constexpr bool IsDeadStoneLabel(int label) { return label < deadLabelBelow; }
 
 // A capturable or dead stone's label: negative.
 constexpr bool IsCaughtLabel(int label) { return label < 0; }

@@ -347,7 +347,7 @@ bool HasOtherTwoLibertyNeighbour(const GameRecord& r, int X, int q, int c) {
 
 bool HasDeadNeighbour(const GameRecord& r, int q) {
   for (int d : neighbourOffsets) {
-    if (IsDeadLabel(r.groupLabel[q + d])) return true;
+    if (IsDeadStoneLabel(r.groupLabel[q + d])) return true;
   }
   return false;
 }

@@ -30,6 +30,27 @@ bool CanPlayTrialMove(const GameRecord& r) { return HasTrialRoom(r, r.moveCount)
 
 bool RealGameAtMoveLimit(const GameRecord& r) { return r.moveCount >= realGameMoveLimit; }
 
+bool IsLegalMove(const GameRecord& r, int p) {
+  if (!IsOnBoard(p)) return false;
+  return r.boardColour[p] == empty && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
+}
+
+void PlayStoneMove(GameRecord& r, int colour, int p) {
+  ClearPointMarks(r);
+  r.boardColour[p] = colour;
+  r.moveCount += 1;
+  r.moveList[r.moveCount] = p;
+  UpdateAfterMove(r, Opponent(colour), colour);
+}
+
+void RecordPass(GameRecord& r, int colour) {
+  ClearPointMarks(r);
+  r.moveCount += 1;
+  r.chosenMove = 0;
+  r.moveList[r.moveCount] = 0;
+  UpdateAfterMove(r, Opponent(colour), colour);
+}
+
 void UpdateAfterMove(GameRecord& r, int other, int moved) {
   const int q = r.moveList[r.moveCount];
   if (q > 0) {
@@ -263,13 +284,13 @@ void TakeBackMove(GameRecord& r) {
     if (e / 10000 == r.moveCount && e % 10 != 0 && IsEmpty(r, koPoint)) r.chainId[koPoint] = koMark;
   }
 
-  // After a pass the colour of the move before it says who passed.
-  const int before = r.moveCount > 1 ? r.boardColour[r.moveList[r.moveCount - 1]] : empty;
+  // The move now last was black's when an odd number of moves is left, stone
+  // or pass alike, so the board is rebuilt for the other side to move. Reading
+  // the colour of the move before a pass would fail after two passes in a row.
   const int lastColour = last > 0 ? r.boardColour[last] : empty;
-  if (lastColour == black || (last == 0 && before == white)) {
-    UpdateAfterMove(r, white, black);
-  } else if (lastColour == white || (last == 0 && before == black)) {
-    UpdateAfterMove(r, black, white);
+  if (r.moveCount >= 1) {
+    const int moved = r.moveCount % 2 == 1 ? black : white;
+    UpdateAfterMove(r, Opponent(moved), moved);
   }
 
   if (last > 0 && (lastColour == black || lastColour == white)) {

@@ -32,6 +32,18 @@ bool CanPlayTrialMove(const GameRecord& r);
 // the game as after two passes.
 bool RealGameAtMoveLimit(const GameRecord& r);
 
+// True when the side to move may play on p: an empty point of the board
+// without a ko mark or a suicide mark.
+bool IsLegalMove(const GameRecord& r, int p);
+
+// Plays a stone of colour on p as every move of a game is played: the marks
+// cleared, the stone and the move listed, then the full bookkeeping.
+void PlayStoneMove(GameRecord& r, int colour, int p);
+
+// Records a pass by colour: the marks cleared, move 0 listed, the bookkeeping
+// for the other side to move.
+void RecordPass(GameRecord& r, int colour);
+
 // Full bookkeeping after a move; expects the new stone already in boardColour
 // and in moveList[moveCount] (0 for a pass). other is the colour to move next.
 void UpdateAfterMove(GameRecord& r, int other, int moved);

@@ -25,6 +25,7 @@ constexpr int suicideMark = 1501;        // a move here by the side to move woul
 // ---- groupLabel on stones: group labels ----
 // A label is a unit number (a multiple of 10) plus the status digit; 500 is
 // added for every direction in which the unit is closed.
+constexpr int unitNumberStep = 10;        // the unit numbers count up by it, newest stones first
 constexpr int closedSideStep = 500;       // one closed direction more or less (the key-point pass moves units by it)
 constexpr int closedOnceLabel = 500;      // 500..999: a unit closed in one direction
 constexpr int closedTwiceLabel = 1000;    // above: closed in two directions at least
@@ -57,6 +58,7 @@ constexpr int neutralRegion = 3000;
 constexpr int bordersWhite = 3100;            // a point on the white side
 constexpr int bordersBlack = 3200;            // a point on the black side
 constexpr int offBoardLabel = 3300;
+constexpr int nobodysAreaBelow = 3400;        // below: neutral, on a side or off the board (the last resort's bound)
 constexpr int secondLineEyeBelow = 3700;      // below: a point open enough for the second-line eye two points along
 constexpr int openEyeSpaceBelow = 3800;       // below: a point the stone eye patterns still count as open
 constexpr int creditedBoundaryPoint = 3800;   // an eye credited on a side point; later the side code of its stone
@@ -116,7 +118,7 @@ constexpr int killMarkBase = 100;             // colour + 100: beside a line of 
 constexpr int sharedEyeDiagonalBase = 300;    // owner + 300: a diagonal shared by two one-point eyes
 constexpr int markedBoundaryEyeMark = 350;    // the key point of a boundary eye on a point already marked
 constexpr int threePointCentreBase = 400;     // owner + 400: a region centre beside an own two-liberty chain
-constexpr int escapeTestMark = 500;           // stands for escapePointMark while the escape test runs
+constexpr int escapeTestMark = 500;           // stands for escapePointMark or eyeShapeVitalMark while an escape test runs
 constexpr int fourPointRegionBase = 800;      // owner + 800: a four-point region point beside an own two-liberty chain
 
 // The eye mark of the colour whose stones make the eye.

@@ -230,3 +230,8 @@ bool IsBlackToMove(const GameRecord& r);
 std::string FormatClock(int ms);
 
 }  // namespace go
+
+// The record's one-line questions (IsEmpty, IsStone, ChainOf and the label
+// tests) come with it, so that every reader of the record asks them in the
+// same words. Placed after the record, which they need complete.
+#include "game/board_predicates.h"

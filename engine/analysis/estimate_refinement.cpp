@@ -51,7 +51,7 @@ bool JoinedToGroup(const GameRecord& r, int chain, int h, int label) {
 void ReviveLonelyChains(GameRecord& r) {
   WalkChains(r, [&](int chain, int h) {
     const int label = r.groupLabel[h];
-    if (IsDeadLabel(label) && r.chainSize[chain] < 7 && !JoinedToGroup(r, chain, h, label) &&
+    if (IsDeadStoneLabel(label) && r.chainSize[chain] < 7 && !JoinedToGroup(r, chain, h, label) &&
         (r.chainSize[chain] < 4 || IsDeadShapeBySize(r, h)) && !RegionLargerThanSix(r, h)) {
       FloodDeadRegion(r, h);
     }
@@ -118,7 +118,7 @@ void ReviveRacingGroups(GameRecord& r) {
 void MarkPointsBesideDeadStones(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s <= 0 || !IsStone(r, s) || !IsDeadLabel(r.groupLabel[s])) continue;
+    if (s <= 0 || !IsStone(r, s) || !IsDeadStoneLabel(r.groupLabel[s])) continue;
     const int code = DeadStoneTerritoryTest(r, s) ? ClosureOf(r.boardColour[s]) : neutralRegion;
     for (int d : neighbourOffsets) {
       if (IsEmpty(r, s + d)) r.groupLabel[s + d] = code;
@@ -170,7 +170,7 @@ void DeadStonesGiveTerritory(GameRecord& r) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s)) continue;
     r.vitalPoints[s] = 0;
-    if (!IsDeadLabel(r.groupLabel[s])) continue;
+    if (!IsDeadStoneLabel(r.groupLabel[s])) continue;
     const int c = ClosureOf(r.boardColour[s]);
     const int t = TerritoryOf(r.boardColour[s]);
     for (int d : neighbourOffsets) {
@@ -189,7 +189,7 @@ bool IsWall(const GameRecord& r, int q, int closure, int territory, int owner) {
   const int label = r.groupLabel[q];
   if (label == closure || label == offBoardLabel || label == territory) return true;
   if (r.boardColour[q] == owner) return r.chainLiberties[q] > 1;
-  if (r.boardColour[q] == Opponent(owner)) return IsDeadLabel(label);
+  if (r.boardColour[q] == Opponent(owner)) return IsDeadStoneLabel(label);
   return false;
 }
 

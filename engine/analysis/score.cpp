@@ -31,7 +31,7 @@ void CountScore(GameRecord& r) {
     const int p = r.moveList[m];
     const int colour = r.boardColour[p];
     if (!IsStoneColour(colour)) continue;
-    if (r.regionMarks[p] == visited || !IsDeadLabel(r.groupLabel[p])) continue;
+    if (r.regionMarks[p] == visited || !IsDeadStoneLabel(r.groupLabel[p])) continue;
     r.floodColour = colour;
     r.floodCount = 0;
     CountDeadChain(r, p);

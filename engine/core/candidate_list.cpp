@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/board_predicates.h"
+#include "game/board_rules.h"
 #include "game/codes.h"
 
 namespace go {
@@ -20,10 +20,7 @@ void TraceProposal(GameRecord& r, int point, int score, int reasonCode) {
   r.traceLog[r.traceLogCount++] = reasonCode * 262144 + point * 512 + score;
 }
 
-bool IsRefused(const GameRecord& r, int point) {
-  if (point > lastPoint || point < 0) return true;
-  return !IsEmpty(r, point) || r.chainId[point] == koMark || r.chainId[point] == suicideMark;
-}
+bool IsRefused(const GameRecord& r, int point) { return !IsLegalMove(r, point); }
 
 // A point outside the grid has no map cells, so only the point is shown.
 void ReportRefused(const GameRecord& r, int point) {

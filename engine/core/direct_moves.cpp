@@ -126,7 +126,7 @@ int DeadChainRescueThreat(GameRecord& r, int c) {
   int bestPoint = 0;
   bool found = false;
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] != c || !IsDeadLabel(r.groupLabel[s])) return false;
+    if (r.boardColour[s] != c || !IsDeadStoneLabel(r.groupLabel[s])) return false;
     int p = 0;
     if (r.chainLiberties[s] == 1) {
       p = ExtensionForFour(r, c, r.atariLiberty[chain]);
@@ -162,7 +162,7 @@ int AttackBestTwoLibertyChain(const GameRecord& r, int c) {
     }
     if (r.chainSize[chain] == 1) {
       for (int d : neighbourOffsets) {
-        if (IsDeadLabel(r.groupLabel[s + d])) return false;  // a single stone beside a dead chain
+        if (IsDeadStoneLabel(r.groupLabel[s + d])) return false;  // a single stone beside a dead chain
       }
     }
     const bool inEyeSpace = r.groupLabel[r.firstLiberty[chain]] > regionUnderEvaluation &&

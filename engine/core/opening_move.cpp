@@ -54,17 +54,17 @@ bool NeighboursAllEmpty(const GameRecord& r, int p) {
 
 }  // namespace
 
-int ChooseOpeningMove(GameRecord& r) {
+bool ChooseOpeningMove(GameRecord& r) {
   for (const OpeningBlock& block : openingBlocks) {
     if (BlockHoldsStone(r, block)) continue;
     const int p = block.pointForDraw[Draw() % 10];
     // A point touching a stone outside the block is not redrawn: the next block is tried.
     if (NeighboursAllEmpty(r, p)) {
       r.chosenMove = p;
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

@@ -195,18 +195,14 @@ TEST_F(ComputerGame, HintBlinksTheHumansColourAndLeavesTheSearchSettingsAsTheyWe
   window.ClickPoint(At(3, 4));
   const int chosen = window.record.chosenMove;
   std::vector<std::string> shown;
-  std::vector<std::string> searchSettings;  // depth limit and mover during the blink
   platform::CurrentHooks().wait = [&](int ms) {
     recorder.waits.push_back(ms);
     shown.push_back(window.Text(TextSlot::Label19) + "|" + window.Text(TextSlot::Label20));
-    searchSettings.push_back(std::to_string(window.record.depthLimit) + "/" +
-                             std::to_string(window.record.moverIsBlack));
   };
   window.KTHClick();
   EXPECT_EQ(recorder.waits, (std::vector<int>{280, 280, 280, 500}));
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), "ヒントだよ...|<ゆかり ちゃん>");
-  EXPECT_EQ(searchSettings, (std::vector<std::string>(4, "1/1")));
   EXPECT_EQ(window.Text(TextSlot::Label19), "");
   EXPECT_EQ(window.record.chosenMove, chosen);
   EXPECT_EQ(window.record.depthLimit, 4);

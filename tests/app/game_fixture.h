@@ -45,6 +45,7 @@ class GameWindow : public OpenedControls<TForm1> {
   using TForm1::KTHClick;
   using TForm1::KTAClick;
   using TForm1::Label7Click;
+  using TForm1::FormPaint;
   using TForm1::Label8Click;
   using TForm1::Label10Click;
   using TForm1::Timer1Timer;

@@ -20,6 +20,7 @@ using test::MakePosition;
 using test::MapDiagram;
 using test::MarkDiagram;
 using test::PlayMove;
+using test::PlayMoves;
 using test::PlayStone;
 
 TEST(UpdateAfterMove, NumbersChainsFromTheNewestMoveAndCountTheirLiberties) {
@@ -407,17 +408,31 @@ TEST(TakeBack, AfterAPassTheRebuildIsForTheColourOfTheMoveBeforeIt) {
   EXPECT_EQ(r->chainId[At(2, 2)], 0);
 }
 
-TEST(TakeBack, NothingIsRebuiltWithOnlyAPassLeft) {
+TEST(TakeBack, ALonePassLeftIsRebuiltForWhiteToMove) {
   auto r = std::make_unique<GameRecord>();
   PlayMove(*r, 0);
   PlayMove(*r, At(1, 1));
   TakeBackMove(*r);
   EXPECT_EQ(r->moveCount, 1);
-  EXPECT_EQ(r->chainCount, 1) << "the count of the last rebuild stays";
+  EXPECT_EQ(r->chainCount, 0) << "the empty board has no chain left";
   EXPECT_EQ(r->boardColour[At(1, 1)], empty);
   TakeBackMove(*r);
   TakeBackMove(*r);
   EXPECT_EQ(r->moveCount, 0) << "with no move left nothing happens";
+}
+
+TEST(TakeBack, AfterTwoPassesInARowTheBoardIsRebuiltForTheSideToMove) {
+  // Columns A-J without I from the left, rows 1-9 from the bottom: black A2,
+  // white J9, black B1, white J8, black B2, white pass, black pass, white J7.
+  auto r = std::make_unique<GameRecord>();
+  const int a1 = At(1, 9);
+  PlayMoves(*r, {At(1, 8), At(9, 1), At(2, 9), At(9, 2), At(2, 8), 0, 0, At(9, 3)});
+  TakeBackMove(*r);
+  ASSERT_EQ(r->moveCount, 7);
+  ASSERT_FALSE(IsBlackToMove(*r));
+  EXPECT_EQ(r->chainId[a1], suicideMark) << "A1 has no liberty for white\n" << MarkDiagram(*r);
+  EXPECT_EQ(r->chainLiberties[At(9, 2)], 3) << "the white chain J9-J8 is counted again";
+  EXPECT_EQ(r->chainLiberties[At(9, 3)], 0);
 }
 
 TEST(TakeBack, RestoresTheClockOfTheSideNowToMove) {

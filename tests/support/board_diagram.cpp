@@ -90,11 +90,11 @@ int ColourOfDiagramPoint(const std::vector<std::vector<int>>& colours, int p) {
 
 void PlayMove(GameRecord& r, int p) {
   const int moved = IsBlackToMove(r) ? black : white;
-  ClearPointMarks(r);
-  if (p > 0) r.boardColour[p] = moved;
-  r.moveCount += 1;
-  r.moveList[r.moveCount] = p;
-  UpdateAfterMove(r, Opponent(moved), moved);
+  if (p > 0) {
+    PlayStoneMove(r, moved, p);
+  } else {
+    RecordPass(r, moved);
+  }
 }
 
 void PlayStone(GameRecord& r, int colour, int p) {

@@ -24,7 +24,7 @@ TEST(OpeningMove, OnAnEmptyBoardEachDrawPicksItsPointOfTheFirstBlock) {
     auto r = std::make_unique<GameRecord>();
     // A draw counts modulo 10: 10 + draw picks the same point as draw.
     StatedDraws draws({10 + draw});
-    EXPECT_EQ(ChooseOpeningMove(*r), 1) << "draw " << draw;
+    EXPECT_TRUE(ChooseOpeningMove(*r)) << "draw " << draw;
     EXPECT_EQ(r->chosenMove, expected[draw]) << "draw " << draw;
     EXPECT_EQ(draws.Used(), 1) << "draw " << draw;
   }

@@ -1,0 +1,81 @@
+// The position estimate in the window: drawn over the board from the
+// analysis, with the scores and the result in the labels, and taken off again.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "game/codes.h"
+#include "game_fixture.h"
+
+namespace go::testing {
+namespace {
+
+class Estimate : public GameTest {
+ protected:
+  // A black wall on column 3 facing an open centre, a white stone alone
+  // behind it and two white stones on the right. Played by clicks, black
+  // first; white passes once its three stones stand.
+  void PlayWalls() {
+    const std::vector<int> whiteMoves = {At(1, 5), At(8, 5), At(8, 8)};
+    for (int row = 1; row <= 9; ++row) {
+      window.ClickPoint(At(3, row));
+      if (row == 9) break;
+      if (row <= 3) {
+        window.ClickPoint(whiteMoves[row - 1]);
+      } else {
+        window.SpeedButton15Click();
+      }
+    }
+  }
+};
+
+TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff) {
+  StartTwoPlayerGame();
+  PlayWalls();
+  const QImage before = window.PaintBox1->Canvas().copy();
+  window.SpeedButton17Click();
+  EXPECT_EQ(window.record.boardBusy, 1);
+  EXPECT_EQ(window.Text(TextSlot::Label20), "[形勢判断]->戻る");
+  EXPECT_NE(window.Text(TextSlot::Label11), "");
+  EXPECT_EQ(window.record.groupLabel[At(1, 1)], blackTerritory) << "behind black's wall";
+  EXPECT_EQ(window.PixelAt(At(1, 1)), QColor(0, 255, 0)) << "black territory is dotted lime";
+  EXPECT_EQ(window.record.groupLabel[At(9, 7)], whiteTerritory);
+  EXPECT_EQ(window.PixelAt(At(9, 7)), QColor(255, 0, 255)) << "white territory is dotted fuchsia";
+  EXPECT_LT(window.record.groupLabel[At(1, 5)], -10) << "the lone white stone is dead";
+  EXPECT_EQ(window.PixelAt(At(1, 5), -6, -6), QColor(Qt::black)) << "its cross in black over the white stone";
+  const QImage marked = window.PaintBox1->Canvas().copy();
+  window.FormPaint();
+  EXPECT_EQ(window.PaintBox1->Canvas(), marked) << "a repaint draws the marks again";
+  window.SpeedButton17Click();
+  EXPECT_EQ(window.record.boardBusy, 0);
+  EXPECT_EQ(window.PaintBox1->Canvas(), before);
+  EXPECT_EQ(window.Text(TextSlot::Label20), "");
+}
+
+struct ResultCase {
+  const char* name;
+  bool noKomi;
+};
+
+class EstimateResult : public Estimate, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(EstimateResult, ShowsTheScoresWithTheKomiOfTheGame) {
+  StartTwoPlayerGame(GetParam().noKomi);
+  PlayWalls();
+  window.SpeedButton17Click();
+  const int black = window.record.blackScore;
+  const int white = window.record.whiteScore;
+  EXPECT_EQ(window.Text(TextSlot::Label11), "黒地" + std::to_string(black) + " 白地" + std::to_string(white));
+  const int lead = black - white - (GetParam().noKomi ? 0 : 5);
+  EXPECT_EQ(window.record.scoreDifference, lead);
+  EXPECT_FALSE(window.Text(TextSlot::Label13).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Komi, EstimateResult,
+                         ::testing::Values(ResultCase{"EvenGameWithKomi", false}, ResultCase{"NoKomi", true}),
+                         [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace go::testing

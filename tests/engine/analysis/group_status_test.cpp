@@ -1,0 +1,309 @@
+// Tests of the group status coordinator: life and death that the passes built
+// so far decide, seen through the estimate, and the coordinator's own steps.
+#include "engine/analysis/group_status.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/analysis_pipeline.h"
+#include "engine/analysis/estimate_refinement.h"
+#include "engine/analysis/score.h"
+#include "game/codes.h"
+#include "support/board_diagram.h"
+#include "support/symmetry_check.h"
+
+namespace go::test {
+namespace {
+
+// ---- life and death through the estimate ----
+
+// The estimate as the window shows it: dead stones x and o, living stones
+// X and O, black territory b, white territory w, any other point '.'.
+std::string EstimateDiagram(const GameRecord& r) {
+  return PrintBoard([&r](int p) -> std::string {
+    const int label = r.groupLabel[p];
+    if (r.boardColour[p] == black) return label < -10 ? "x" : "X";
+    if (r.boardColour[p] == white) return label < -10 ? "o" : "O";
+    if (label == blackTerritory) return "b";
+    if (label == whiteTerritory) return "w";
+    return ".";
+  });
+}
+
+struct LifeFact {
+  const char* name;
+  const char* position;
+  const char* estimate;
+  int blackScore;
+  int whiteScore;
+};
+
+const std::vector<LifeFact> lifeFacts = {
+    // A third-line wall from edge to edge facing an empty centre.
+    {"WallOpenToTheCentreLivesWithTheSideBehindIt", R"(
+. . X . . . . . .
+. . X . . . . . .
+. . X . . . . . .
+. . X . . . . . .
+. . X . . . . O .
+. . X . . . . . .
+. . X . . . . . .
+. . X . . . . . .
+. . X . . . . . .
+)", R"(
+b b X . . . . . .
+b b X . . . . . .
+b b X . . . . . .
+b b X . . . . . .
+b b X . . . . O .
+b b X . . . . . .
+b b X . . . . . .
+b b X . . . . . .
+b b X . . . . . .
+)", 18, 0},
+    // Two black stones shut inside white's corner: two points each for white.
+    {"StonesSealedInsideTheOtherColoursCornerAreDeadAndCountForIt", R"(
+. . . O . . . . .
+. X . O . . . . .
+. X . O . . . . .
+O O O O . . . . .
+. . . . . X X . .
+)", R"(
+w w w O . . . . .
+w x w O . . . . .
+w x w O . . . . .
+O O O O . . . . .
+. . . . . X X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+)", 0, 11},
+    // The inner black and white chains share their only two liberties: either
+    // side filling one puts itself in atari. Both live and the two shared
+    // liberties count for nobody.
+    {"TwoLibertyChainsInSekiBothLiveAndTheirSharedLibertiesCountForNobody", R"(
+. O X . O X . . .
+. O X . O X . . .
+. O X X O X . . .
+. O O O X X . . .
+)", R"(
+w O X . O X b b b
+w O X . O X b b b
+w O X X O X b b b
+. O O O X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+)", 9, 3},
+    // Black's stone on the middle of white's straight-three eye space: white
+    // has one eye and is dead; the black stone inside lives on.
+    {"NakadeStoneInAStraightThreeEyeSpaceKillsTheGroup", R"(
+O . X . O X . . .
+O O O O O X . . .
+X X X X X X . . .
+)", R"(
+o b X b o X b b b
+o o o o o X b b b
+X X X X X X b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 79, 0},
+    // Taking the three black stones leaves white a straight three, where black
+    // plays again in the middle.
+    {"ThreeStonesInARowWhoseCaptureLeavesAStraightThreeKillTheGroup", R"(
+. X X X O X . . .
+O O O O O X . . .
+X X X X . X . . .
+. . . X X X . . .
+)", R"(
+b X X X o X b b b
+o o o o o X b b b
+X X X X b X b b b
+b b b X X X b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 74, 0},
+};
+
+void PrintTo(const LifeFact& fact, std::ostream* os) { *os << fact.name; }
+
+class LifeFactTest : public ::testing::TestWithParam<LifeFact> {};
+
+TEST_P(LifeFactTest, TheEstimateAfterTheAnalysisShowsItInEveryOrientation) {
+  const LifeFact& fact = GetParam();
+  ForEachSymmetry(fact.position, [&](GameRecord& r, int symmetry) {
+    AnalyseBoard(r);
+    RefineTerritory(r);
+    CountScore(r);
+    EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(fact.estimate, symmetry)));
+    EXPECT_EQ(r.blackScore, fact.blackScore);
+    EXPECT_EQ(r.whiteScore, fact.whiteScore);
+  });
+}
+
+std::string LifeFactName(const ::testing::TestParamInfo<LifeFact>& fact) { return fact.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Facts, LifeFactTest, ::testing::ValuesIn(lifeFacts), LifeFactName);
+
+// ---- the coordinator's own steps ----
+
+// The labels of the empty points of the top-left 5x5 corner, stones as X and O.
+std::string RegionCodeDiagram(const GameRecord& r) {
+  return PrintBoard(
+      [&r](int p) -> std::string {
+        if (r.boardColour[p] == black) return "X";
+        if (r.boardColour[p] == white) return "O";
+        return r.groupLabel[p] == 0 ? "." : std::to_string(r.groupLabel[p]);
+      },
+      5, 5);
+}
+
+TEST(RestoreRegionLabels, ARegionGoesBackToTheCodeOfTheFirstStoneThatReachesIt) {
+  // White (1,2) is played first, then black (1,1) and black (4,3).
+  auto r = MakePosition(
+      "X . . . .\n"
+      "O . . . .\n"
+      ". . . X .\n"
+      ". . . . .\n"
+      ". . . . .",
+      {At(1, 2), At(1, 1), At(4, 3)});
+  WriteMap(r->groupLabel,
+           ". . . . .\n"
+           ". 3900 . . .\n"
+           ". . . . .\n"
+           ". . . . 3900\n"
+           "3900 . . . 3900");
+  RestoreRegionLabels(*r);
+  // (2,2): the newer black stone's diagonal is shut by the white stone, which
+  // reaches the point itself. (5,4)-(5,5): black's open diagonal. (1,5): no stone.
+  EXPECT_EQ(RegionCodeDiagram(*r), Diagram("X . . . .\n"
+                                           "O 4000 . . .\n"
+                                           ". . . X .\n"
+                                           ". . . . 5000\n"
+                                           "3900 . . . 5000"));
+}
+
+TEST(RemarkStoneNeighbours, BoundaryEyesBecomeTheSideCodeOfTheStoneBesideThemOrNeutral) {
+  auto r = MakePosition(
+      "X O . . .\n"
+      ". . . . .\n"
+      ". . . . .\n"
+      ". . . O .\n"
+      ". . . . .");
+  WriteMap(r->groupLabel,
+           ". . 3803 . .\n"
+           "3800 3800 3803 . .\n"
+           ". . 3800 3800 .\n"
+           ". . 3803 . .\n"
+           ". . . . .");
+  RemarkStoneNeighbours(*r);
+  // (2,2) lies diagonal to black across the white stone: white's side code.
+  // (3,3) is an open diagonal of white (4,4). Every 3803 near a stone is neutral.
+  EXPECT_EQ(RegionCodeDiagram(*r), Diagram("X O 3000 . .\n"
+                                           "3200 3100 3000 . .\n"
+                                           ". . 3100 3100 .\n"
+                                           ". . 3000 O .\n"
+                                           ". . . . ."));
+}
+
+// A black group closed on all sides with the eye (2,2) inside and the point
+// (4,1) beside white's wall.
+constexpr const char* closedGroup = R"(
+. X X . O
+X . X O .
+X X O O .
+O O O . .
+)";
+
+// The closed black group labelled 2103: unit 10 closed in four directions, digit 3.
+std::unique_ptr<GameRecord> ClosedGroupOfDigitThree() {
+  auto r = MakePosition(closedGroup);
+  for (int p : DiagramStones(closedGroup, black)) r->groupLabel[p] = 2103;
+  return r;
+}
+
+TEST(CreditAtariChainsOnEyePoints, AnEyePointWhereTheOpponentWouldBeTakenLiftsTheGroupToFive) {
+  struct Case {
+    const char* name;
+    int vitalPoint;
+    int pointCode;
+    bool shapeUsed;
+    int label;
+  };
+  const Case cases[] = {
+      {"white stone on the eye point is taken", At(2, 2), bordersBlack, false, 2105},
+      {"white stone beside its wall lives", At(4, 1), bordersBlack, false, 2103},
+      {"eye point inside a region", At(2, 2), blackTerritory, false, 2103},
+      {"chain already taken into an eye shape", At(2, 2), bordersBlack, true, 2103},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = ClosedGroupOfDigitThree();
+    r->vitalPoints[c.vitalPoint] = 13;
+    r->groupLabel[c.vitalPoint] = c.pointCode;
+    if (c.shapeUsed) {
+      for (int p : DiagramStones(closedGroup, black)) r->eyeShapeUsed[ChainOf(*r, p)] = 1;
+    }
+    CreditAtariChainsOnEyePoints(*r);
+    for (int p : DiagramStones(closedGroup, black)) EXPECT_EQ(r->groupLabel[p], c.label);
+    EXPECT_EQ(r->vitalPoints[c.vitalPoint], 13);
+  }
+}
+
+TEST(StoreChainGroupLabels, AWeakChainGetsTheOneLabelOfTheStonesAroundIt) {
+  struct Case {
+    const char* name;
+    int rightWallLabel;  // of the black stones right of the white chain
+    int neighbourLabel;
+  };
+  const Case cases[] = {
+      {"one label around", 1030, 1030},
+      {"two labels around", 1050, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(
+        ". X O X .\n"
+        "X O O X .\n"
+        ". X . . .\n"
+        ". . . . O");
+    for (int p : {At(2, 1), At(1, 2), At(2, 3)}) r->groupLabel[p] = 1030;
+    for (int p : {At(4, 1), At(4, 2)}) r->groupLabel[p] = c.rightWallLabel;
+    for (int p : {At(3, 1), At(2, 2), At(3, 2)}) r->groupLabel[p] = 2010;
+    r->groupLabel[At(5, 4)] = 40;
+    StoreChainGroupLabels(*r);
+    const int weak = ChainOf(*r, At(2, 2));
+    const int strong = ChainOf(*r, At(5, 4));
+    EXPECT_EQ(r->chainGroupLabel[weak], 2010);
+    EXPECT_EQ(r->neighbourLabel[weak], c.neighbourLabel);
+    EXPECT_EQ(r->chainGroupLabel[strong], 40);
+    EXPECT_EQ(r->neighbourLabel[strong], 0);
+  }
+}
+
+TEST(EvaluateGroupStatus, LeavesNoRegionOwnerAndNoRegionMarkBehind) {
+  auto r = MakePosition(closedGroup);
+  r->regionOwner.fill(black);
+  r->regionMarks.fill(1);
+  AnalyseBoard(*r);
+  for (int p = 0; p < r->mapCopyBytes; ++p) {
+    ASSERT_EQ(r->regionOwner[p], 0) << "point " << p;
+    ASSERT_EQ(r->regionMarks[p], 0) << "point " << p;
+  }
+}
+
+}  // namespace
+}  // namespace go::test
