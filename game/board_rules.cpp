@@ -32,7 +32,7 @@ bool RealGameAtMoveLimit(const GameRecord& r) { return r.moveCount >= realGameMo
 
 bool IsLegalMove(const GameRecord& r, int p) {
   if (!IsOnBoard(p)) return false;
-  return r.boardColour[p] == empty && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
+  return IsEmpty(r, p) && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
 }
 
 void PlayStoneMove(GameRecord& r, int colour, int p) {
@@ -133,16 +133,16 @@ void CheckCapture(GameRecord& r, int other, int moved, int s) {
   }
 }
 
-int ChainHasNoLiberty(GameRecord& r, int p) {
+bool ChainHasNoLiberty(GameRecord& r, int p) {
   r.chainVisitMarks[p] = 1;
   for (int d : neighbourOffsets) {
-    if (IsEmpty(r, p + d)) return 0;
+    if (IsEmpty(r, p + d)) return false;
   }
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.boardColour[p] && !ChainHasNoLiberty(r, n)) return 0;
+    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.boardColour[p] && !ChainHasNoLiberty(r, n)) return false;
   }
-  return 1;
+  return true;
 }
 
 void RemoveChain(GameRecord& r, int p) {
@@ -293,7 +293,7 @@ void TakeBackMove(GameRecord& r) {
     UpdateAfterMove(r, Opponent(moved), moved);
   }
 
-  if (last > 0 && (lastColour == black || lastColour == white)) {
+  if (last > 0 && IsStoneColour(lastColour)) {
     const int x = PointToX(last);
     const int y = PointToY(last);
     if (r.showMoveNumbers == 1) r.window->DrawStone(x, y, lastColour == black);

@@ -56,8 +56,8 @@ void WriteChainLiberties(GameRecord& r, int p);
 void CheckCapture(GameRecord& r, int other, int moved, int s);
 // Removes the single captured stone s and sets the ko mark when it is a ko.
 void CaptureSingleStone(GameRecord& r, int moved, int s);
-// 1 when the chain through p has no liberty; leaves visit mark 1 on the stones visited.
-int ChainHasNoLiberty(GameRecord& r, int p);
+// True when the chain through p has no liberty; leaves visit mark 1 on the stones visited.
+bool ChainHasNoLiberty(GameRecord& r, int p);
 // Removes every stone carrying a visit mark that is connected to p, starting at p.
 void RemoveChain(GameRecord& r, int p);
 // Prisoners, screen and capture log (or captureStack in a search) of one captured stone at p.

@@ -223,7 +223,7 @@ std::array<PatternTable*, 15> PatternTables(GameRecord& r);
 // (caption, panels, menus, drawing) is done by the window itself.
 void ResetGame(GameRecord& r);
 
-// 1 when black is to move (an even number of moves has been played).
+// True when black is to move (an even number of moves has been played).
 bool IsBlackToMove(const GameRecord& r);
 
 // Milliseconds as "h: m: s" without leading zeros.

@@ -123,7 +123,7 @@ bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, i
     const bool twoLibEnd = (k.Opp(nearEnd) && k.Libs(nearEnd) == 2) || (k.Opp(farEnd) && k.Libs(farEnd) == 2);
     if (twoLibEnd && LibertiesAfterMove(r, k.own, side) > 2) return true;
   }
-  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g) != 0;
+  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g);
 }
 
 // An end of the jump can be taken by the opponent: a stone of its own in atari
@@ -182,7 +182,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
       const int x = flanks[i][0];
       const int y = flanks[i][1];
       if (!k.OppWith(x, 1) || !k.OppWith(y, 1)) continue;
-      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g) == 0;
+      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || !CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g);
     }
     if (cut) {
       k.CutMark(g);
@@ -361,18 +361,18 @@ void MarkAtariMouths(GameRecord& r) {
   }
 }
 
-int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
+bool OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
   const int own = r.boardColour[s];
   const int opp = Opponent(own);
-  if (!IsEmpty(r, p) || !IsEmpty(r, q3) || !IsEmpty(r, q2)) return 0;
-  if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return 0;
+  if (!IsEmpty(r, p) || !IsEmpty(r, q3) || !IsEmpty(r, q2)) return false;
+  if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return false;
   const int top = r.moveCount;
   if (WithReadingStones(r, top, {{own, p}, {opp, q3}}, 1,
                         [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q2); })) {
-    return 0;
+    return false;
   }
   return WithReadingStones(r, top, {{own, p}, {opp, q2}}, 0,
-                           [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q3) ? 0 : 1; });
+                           [&](int t) { return !IsCapturableIfPlayed(r, opp, own, t, q3); });
 }
 
 bool HasNoStoneAround(const GameRecord& r, int colour, int p) {
@@ -382,23 +382,21 @@ bool HasNoStoneAround(const GameRecord& r, int colour, int p) {
   return true;
 }
 
-int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
+bool IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
   const PointMap& b = r.boardColour;
-  if (!IsEmpty(r, q2) || !IsEmpty(r, q1) || b[p2] == opp || b[p1] == opp) return 0;
-  if (b[p2] == own && b[p1] == own) return 1;
+  if (!IsEmpty(r, q2) || !IsEmpty(r, q1) || b[p2] == opp || b[p1] == opp) return false;
+  if (b[p2] == own && b[p1] == own) return true;
   if (r.edgeDistance[p2] == 2 && r.edgeDistance[p1] == 2 && CountEmptyNeighbours(r, p2) == 3 &&
       CountEmptyNeighbours(r, p1) == 3) {
-    return 1;
+    return true;
   }
   auto holds = [&](int p) { return b[p] == own || (IsEmpty(r, p) && LibertiesAfterMove(r, opp, p) < 3); };
   const bool f2 = holds(p2);
   const bool f1 = holds(p1);
-  if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return 1;
+  if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return true;
   return WithReadingStones(r, r.moveCount, {{opp, q2}, {own, q1}}, 0, [&](int t) {
     return (f2 && IsEmpty(r, p1) && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
-                   (f1 && IsEmpty(r, p2) && IsCapturableIfPlayed(r, opp, own, t, p2))
-               ? 1
-               : 0;
+           (f1 && IsEmpty(r, p2) && IsCapturableIfPlayed(r, opp, own, t, p2));
   });
 }
 
@@ -410,23 +408,23 @@ int CountEmptyNeighbours(const GameRecord& r, int p) {
   return count;
 }
 
-int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
-  if (!IsEmpty(r, q3) || !IsEmpty(r, q2) || !IsEmpty(r, q1) || IsEmpty(r, p2) || IsEmpty(r, p1)) return 0;
+bool CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
+  if (!IsEmpty(r, q3) || !IsEmpty(r, q2) || !IsEmpty(r, q1) || IsEmpty(r, p2) || IsEmpty(r, p1)) return false;
   const int c = LibertiesAfterMove(r, own, q2);
   const int d = LibertiesAfterMove(r, own, q1);
-  if (c <= 2 && d <= 2) return 0;
+  if (c <= 2 && d <= 2) return false;
   auto libs = [&](int p) { return IsStone(r, p) ? r.chainLiberties[p] : 0; };
-  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return 1;
+  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return true;
   if (c > 2 && libs(p2) == 3 &&
       WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q2}}, 0,
                         [&](int t) { return IsChainCapturable(r, opp, own, t, p2); })) {
-    return 1;
+    return true;
   }
   if (d >= 3 && libs(p1) == 3) {
     return WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q1}}, 0,
                              [&](int t) { return IsChainCapturable(r, opp, own, t, p1); });
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

@@ -15,7 +15,7 @@ void RefineTerritory(GameRecord& r);
 // enemies, snapbacks, races between dead groups, points next to dead stones.
 void MarkDeadStonesAndTerritory(GameRecord& r);
 
-// 1 when the chain through p is a dead shape of 4, 5 or 6 stones.
+// True when the chain through p is a dead shape of 4, 5 or 6 stones.
 bool IsDeadShapeBySize(const GameRecord& r, int p);
 
 // Gives the small dead chain through h the label 1 when no living enemy stands near it.

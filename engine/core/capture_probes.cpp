@@ -252,7 +252,7 @@ bool LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
         return true;
       }
     }
-    return LadderEscapeEdgeShape(r, b, a, s) != 0;
+    return LadderEscapeEdgeShape(r, b, a, s);
   };
   bool escapes = false;
   WalkChainStones(r, chain, [&](int s) { return escapes = escapeAt(s); });
@@ -266,7 +266,7 @@ bool LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
   return counterLadder ? 0 : 1;
 }
 
-int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
+bool LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
   // The second lines, each with its step towards the edge and its two steps along it.
   struct Orientation { bool onLine; int edge; int along; };
   const Orientation orientations[4] = {
@@ -288,10 +288,10 @@ int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
           statusDigit(r.chainGroupLabel[ChainOf(r, blocker)]) >= 3) {
         continue;
       }
-      if (LibertiesAfterMove(r, a, p + e + 2 * s) < 2) return 1;
+      if (LibertiesAfterMove(r, a, p + e + 2 * s) < 2) return true;
     }
   }
-  return 0;
+  return false;
 }
 
 int FindLadderableGroupChain(GameRecord& r, int v, int a, int qv, int qa, int label) {
@@ -340,12 +340,12 @@ int LadderableGroupChainValue(GameRecord& r, int a, int b, int L, int s) {
     const bool x = LibertiesAfterMove(r, a, f) > 1;
     const bool y = LibertiesAfterMove(r, a, g) > 1;
     if (!x && !y) return false;
-    const int laddered = WithReadingStones(r, r.moveCount, {{b, L}}, 0, [&](int top) {
+    const bool laddered = WithReadingStones(r, r.moveCount, {{b, L}}, 0, [&](int top) {
       SetLadder(r, b, a, rep);
-      return (x && ReadLadder(r, g, f, top)) || (y && ReadLadder(r, f, g, top)) ? 1 : 0;
+      return (x && ReadLadder(r, g, f, top)) || (y && ReadLadder(r, f, g, top));
     });
     if (laddered) value = r.chainSize[chain] + r.chainBonus[chain];
-    return laddered != 0;
+    return laddered;
   });
   return value;
 }

@@ -57,8 +57,8 @@ bool IsCapturingMove(GameRecord& r, int a, int b, int p);
 // two-liberty chaser that is itself laddered.
 bool LadderHasNoEscape(GameRecord& r, int a, int b, int chain);
 
-// 1 for the second-line shapes in which the stone at p escapes along the edge.
-int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p);
+// True for the second-line shapes in which the stone at p escapes along the edge.
+bool LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p);
 
 // A liberty where a's atari ladders a two-liberty chain of v labelled label,
 // after a at qa and v at qv; 0 when none.

@@ -103,9 +103,9 @@ void PushLifted(GameRecord& r, int p, LiftedStones& lifted) {
 
 }  // namespace
 
-int ReadLadder(GameRecord& r, int x, int y, int listTop) {
+bool ReadLadder(GameRecord& r, int x, int y, int listTop) {
   // A ladder that cannot lay its stones, or whose points are taken, escapes.
-  if (!HasReadingRoom(r, listTop, 2) || !IsEmpty(r, x) || !IsEmpty(r, y)) return 0;
+  if (!HasReadingRoom(r, listTop, 2) || !IsEmpty(r, x) || !IsEmpty(r, y)) return false;
   const int defender = r.ladderDefender;
   const int attacker = r.ladderAttacker;
   const int top = listTop;
@@ -126,7 +126,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       readCounterCaptures = false;
     } else if (!ArePointsAdjacent(x, y)) {
       const int g = AttackerLibertiesBesideTarget(r, x);
-      if (g <= 1 || (g == 2 && DiagonalChainReachesAround(r, x, e))) return 0;
+      if (g <= 1 || (g == 2 && DiagonalChainReachesAround(r, x, e))) return false;
     }
   }
 
@@ -139,14 +139,14 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       if (r.boardColour[c] != attacker || r.readingLiberties[c] != 1 || c == k) continue;
       if (!TouchesReadingChain(r, c, a) || ArePointsAdjacent(c, x)) continue;
       if (!CountsAsCapturable(r, c, defender, attacker)) continue;
-      if (k != 0) return 0;  // two captures for the defender
-      if (CaptureIsAnswered(r, c, attacker, a, top + 1)) return 0;
+      if (k != 0) return false;  // two captures for the defender
+      if (CaptureIsAnswered(r, c, attacker, a, top + 1)) return false;
       k = c;
     }
     if (k != 0) {
       int c0 = FirstEmptyNeighbour(r, k);
       if (c0 == 0) c0 = k;
-      if (c0 != x && AttackerLibertiesBesideTarget(r, x) < 2) return 0;
+      if (c0 != x && AttackerLibertiesBesideTarget(r, x) < 2) return false;
     }
   }
 
@@ -154,7 +154,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
   ReadingStone extension(r, x, defender, top + 2);
   LiftedStones takenByExtension(r, attacker, RebuildReadingChains(r, top + 2, attacker));
   const int e = r.readingLiberties[x];
-  if (e > 3) return 0;
+  if (e > 3) return false;
   if (e == 3) return LadderThreeLibertyCase(r, defender, attacker, top + 2, x);
 
   if (k != 0 && r.boardColour[k] == attacker) {
@@ -166,7 +166,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       if (h == 0 && j != 0) h = FirstEmptyNeighbour(r, j);
       if (h == 0 || r.chainId[h] == koMark ||
           (takenByAtari.Count() > 0 && AllNeighboursAttackerOrOff(r, h, attacker))) {
-        return 0;
+        return false;
       }
       takenByExtension.PutBack();
       LiftedStones captured(r, attacker, 0);
@@ -174,65 +174,63 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       if (j != 0) PushLifted(r, j, captured);
       extension.TakeBack();
       ReadingStone capture(r, h, defender, top + 2);
-      int result = ReadLadder(r, k, x, top + 2);
-      if (result == 0 && j != 0) result = ReadLadder(r, x, k, top + 2);
+      bool result = ReadLadder(r, k, x, top + 2);
+      if (!result && j != 0) result = ReadLadder(r, x, k, top + 2);
       return result;
     }
   }
-  if (e <= 1) return 1;
+  if (e <= 1) return true;
 
   // Two liberties: the attacker goes on with atari at l2, then at l1.
   int l1 = 0;
   int l2 = 0;
-  if (!FindTwoLiberties(r, x, l1, l2)) return 0;
+  if (!FindTwoLiberties(r, x, l1, l2)) return false;
   const int c = ReadingLibertiesIfPlayed(r, attacker, defender, l2);
   const int b = ReadingLibertiesIfPlayed(r, attacker, defender, l1);
   if (!(c >= 2 || b >= 2 || (c == 1 && b == 1 && ReadingLibertyPairHolds(r, attacker, l1, l2, l1 - l2)))) {
-    return 0;
+    return false;
   }
-  if (NetCaptures(r, defender, attacker, top + 2, l2, l1, x)) return 1;
-  return ((c >= 1 && ReadLadder(r, l1, l2, top + 2)) || (b >= 1 && ReadLadder(r, l2, l1, top + 2))) ? 1 : 0;
+  if (NetCaptures(r, defender, attacker, top + 2, l2, l1, x)) return true;
+  return (c >= 1 && ReadLadder(r, l1, l2, top + 2)) || (b >= 1 && ReadLadder(r, l2, l1, top + 2));
 }
 
-int LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x) {
-  if (!FewShortNeighboursInReading(r, attacker, r.readingChainId[x], listTop, 3)) return 0;
+bool LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x) {
+  if (!FewShortNeighboursInReading(r, attacker, r.readingChainId[x], listTop, 3)) return false;
   int l1 = 0;
   int l2 = 0;
   int l3 = 0;
-  if (!FindThreeLiberties(r, x, l1, l2, l3)) return 0;
+  if (!FindThreeLiberties(r, x, l1, l2, l3)) return false;
   const int c = ReadingLibertiesIfPlayed(r, attacker, defender, l1);
   const int d = ReadingLibertiesIfPlayed(r, attacker, defender, l2);
   const int e = ReadingLibertiesIfPlayed(r, attacker, defender, l3);
-  if ((c < 2) + (d < 2) + (e < 2) >= 2) return 0;
+  if ((c < 2) + (d < 2) + (e < 2) >= 2) return false;
   // The attacker plays a liberty where it keeps more than two; both answers
   // of the defender at the other two liberties must still lose.
   auto bothAnswersLose = [&](int play, int other1, int other2) {
     return ReadTwoMoveCapture(r, defender, attacker, listTop, other2, other1, play) &&
            ReadTwoMoveCapture(r, defender, attacker, listTop, other1, other2, play);
   };
-  if (c > 2 && bothAnswersLose(l1, l2, l3)) return 1;
-  if (d > 2 && bothAnswersLose(l2, l1, l3)) return 1;
-  if (e > 2 && bothAnswersLose(l3, l1, l2)) return 1;
-  return 0;
+  if (c > 2 && bothAnswersLose(l1, l2, l3)) return true;
+  if (d > 2 && bothAnswersLose(l2, l1, l3)) return true;
+  if (e > 2 && bothAnswersLose(l3, l1, l2)) return true;
+  return false;
 }
 
-int NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int second, int first, int x) {
-  if (TargetHasCounterAtari(r, attacker, r.readingChainId[x], listTop)) return 0;
+bool NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int second, int first, int x) {
+  if (TargetHasCounterAtari(r, attacker, r.readingChainId[x], listTop)) return false;
   const int c = FindDiagonalLinkPoint(r, first, second);
-  if (c == 0) return 0;
+  if (c == 0) return false;
   if (!(ReadingLibertiesIfPlayed(r, defender, attacker, first) < 4 ||
         ReadingLibertiesIfPlayed(r, defender, attacker, second) < 4)) {
-    return 0;
+    return false;
   }
   return ReadTwoMoveCapture(r, defender, attacker, listTop, second, first, c) &&
-                 ReadTwoMoveCapture(r, defender, attacker, listTop, first, second, c)
-             ? 1
-             : 0;
+         ReadTwoMoveCapture(r, defender, attacker, listTop, first, second, c);
 }
 
-int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1) {
-  if (!IsEmpty(r, p1) || !IsEmpty(r, p2) || !IsEmpty(r, pz)) return 0;
-  if (!HasReadingRoom(r, listTop, 2)) return 0;
+bool ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1) {
+  if (!IsEmpty(r, p1) || !IsEmpty(r, p2) || !IsEmpty(r, pz)) return false;
+  if (!HasReadingRoom(r, listTop, 2)) return false;
   const int top = listTop + 2;
   ReadingStone attack(r, p1, attacker, listTop + 1);
   ReadingStone answer(r, p2, defender, top);
@@ -242,22 +240,20 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
 
   if (l == 1) return FewShortNeighboursInReading(r, attacker, k, top, 2);
   if (l == 2) {
-    if (!FewShortNeighboursInReading(r, attacker, k, top, 2)) return 0;
+    if (!FewShortNeighboursInReading(r, attacker, k, top, 2)) return false;
     int o = 0;
     {
       TrialStone block(r, pz, probeMark);
       FindOnlyLiberty(r, p2, o);
     }
-    if (!IsEmpty(r, o)) return 0;
+    if (!IsEmpty(r, o)) return false;
     // The attacker's atari at o works if its stone keeps more than one liberty,
     // or if the defender, extending there, would get at most two.
     return ReadingLibertiesIfPlayed(r, attacker, defender, o) > 1 ||
-                   ReadingLibertiesIfPlayed(r, defender, attacker, o) <= 2
-               ? 1
-               : 0;
+           ReadingLibertiesIfPlayed(r, defender, attacker, o) <= 2;
   }
   if (l == 3) {
-    if (!FewShortNeighboursInReading(r, attacker, k, top, 3)) return 0;
+    if (!FewShortNeighboursInReading(r, attacker, k, top, 3)) return false;
     int o1 = 0;
     int o2 = 0;
     int found = 0;
@@ -265,18 +261,16 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
       TrialStone block(r, pz, probeMark);
       found = FindTwoLiberties(r, p2, o1, o2);
     }
-    if (!found) return 0;
+    if (!found) return false;
     const int c = ReadingLibertiesIfPlayed(r, attacker, defender, o1);
     const int d = ReadingLibertiesIfPlayed(r, attacker, defender, o2);
-    if (c <= 1 && d <= 1) return 0;
+    if (c <= 1 && d <= 1) return false;
     const bool playO1 = c > 2 || (c == 2 && r.edgeDistance[o1] == 1);
     const bool playO2 = d > 2 || (d == 2 && r.edgeDistance[o2] == 1);
     return (playO1 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o2, o1)) ||
-                   (playO2 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o1, o2))
-               ? 1
-               : 0;
+           (playO2 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o1, o2));
   }
-  return 0;
+  return false;
 }
 
 bool TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop) {

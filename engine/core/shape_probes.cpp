@@ -115,15 +115,15 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
   return IsCapturableAfterExchange(r, a, b, listTop, d, u, c) ? u * 1000 + d : 0;
 }
 
-int FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
+bool FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
                                   int s, int p) {
   const int o = r.firstLiberty[libertyChain] == p ? r.secondLiberty[libertyChain]
                                                   : r.firstLiberty[libertyChain];
-  if (!IsEmpty(r, p) || !IsEmpty(r, o)) return 0;
-  if (!HasReadingRoom(r, r.moveCount, 2)) return 0;  // no room to read: no kill found
+  if (!IsEmpty(r, p) || !IsEmpty(r, o)) return false;
+  if (!HasReadingRoom(r, r.moveCount, 2)) return false;  // no room to read: no kill found
   ReadingStone atB(r, p, b, r.moveCount + 1);
   ReadingStone atA(r, o, a, r.moveCount + 2);
-  return FindTwoPointEyeKill(r, a, b, r.moveCount + 2, eyeChain, s) > 0 ? 1 : 0;
+  return FindTwoPointEyeKill(r, a, b, r.moveCount + 2, eyeChain, s) > 0;
 }
 
 int CountLibertyGainPoints(GameRecord& r, int v, int chain) {

@@ -28,9 +28,9 @@ int FindTwoLibertyAttackPoint(GameRecord& r, int a, int v, int chain);
 // of chain (list top as given); else 0.
 int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int s);
 
-// 1 when, after b at p and a at the other liberty of libertyChain,
+// True when, after b at p and a at the other liberty of libertyChain,
 // FindTwoPointEyeKill(a, b, ..., eyeChain, s) finds a kill.
-int FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
+bool FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
                                   int s, int p);
 
 // The liberties of chain that v cannot fill without self-atari, one less when

@@ -152,7 +152,7 @@ TEST(Captures, TheLibertySearchStopsAtTheFirstLibertyAndAFullSearchMarksTheWhole
     . X O . X
     . . X . .
   )");
-  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 0);
+  EXPECT_FALSE(ChainHasNoLiberty(*r, At(2, 1)));
   EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
     . 1 1 1 .
     . . . . .
@@ -163,7 +163,7 @@ TEST(Captures, TheLibertySearchStopsAtTheFirstLibertyAndAFullSearchMarksTheWhole
   // With d2 filled the chain has no liberty: every stone carries the mark, and
   // RemoveChain takes exactly the marked stones and clears their marks.
   r->boardColour[At(4, 2)] = black;
-  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 1);
+  EXPECT_TRUE(ChainHasNoLiberty(*r, At(2, 1)));
   EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
     . 1 1 1 .
     . . 1 . .

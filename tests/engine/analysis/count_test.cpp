@@ -121,7 +121,7 @@ TEST(PlainTerritory, ARegionTouchingBothColoursCountsForNobodyWhicheverColourMov
 TEST(PlainTerritory, AFloodThatMeetsTheOtherColourStillMarksItsWholeRegion) {
   auto r = test::MakePosition(twoWalls);
   int counter = 0;
-  EXPECT_EQ(FillPlainRegion(*r, white, test::At(4, 5), counter), 0);
+  EXPECT_FALSE(FillPlainRegion(*r, white, test::At(4, 5), counter));
   EXPECT_EQ(counter, 27);
   EXPECT_EQ(test::MapDiagram(r->regionMarks), test::Diagram(R"(
     . . . . . . . . .
@@ -135,7 +135,7 @@ TEST(PlainTerritory, AFloodThatMeetsTheOtherColourStillMarksItsWholeRegion) {
     . . . . . . . . .
   )"));
   counter = 0;
-  EXPECT_EQ(FillPlainRegion(*r, white, test::At(9, 1), counter), 1);
+  EXPECT_TRUE(FillPlainRegion(*r, white, test::At(9, 1), counter));
   EXPECT_EQ(counter, 27);
 }
 

@@ -434,7 +434,7 @@ O . . . .
 . O . . .
 )");
   SetColourLabels(*r, 2010, 2020);
-  EXPECT_EQ(MarkThreeStoneVitalPoints(*r, At(1, 5), black, white), 1);
+  EXPECT_TRUE(MarkThreeStoneVitalPoints(*r, At(1, 5), black, white));
   EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(PointMap{}));
 }
 

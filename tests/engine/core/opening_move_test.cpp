@@ -35,7 +35,7 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
     const char* name;
     const char* diagram;
     std::vector<int> draws;  // one per block the move looks inside, and no more
-    int result;
+    bool found;
     int chosen;
   };
   const Case cases[] = {
@@ -45,12 +45,12 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . . O . . .
        )",
-       {8}, 1, test::At(6, 6)},
+       {8}, true, test::At(6, 6)},
       {"the point drawn in block 1 touches a stone outside it: block 2 is tried, not block 1 again", R"(
         . . . . . . . . .
         . . . . X . . . .
        )",
-       {0, 3}, 1, test::At(5, 6)},
+       {0, 3}, true, test::At(5, 6)},
       {"blocks 1, 2 and 3 each hold a stone: block 4", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -59,7 +59,7 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . . X . . .
        )",
-       {9}, 1, test::At(4, 6)},
+       {9}, true, test::At(4, 6)},
       {"a stone on the centre point lies in every block", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -67,7 +67,7 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . X . . . .
        )",
-       {}, 0, 0},
+       {}, false, 0},
       {"every drawn point touches a stone outside its block", R"(
         . . . . . . . . .
         . . X . . . X . .
@@ -78,13 +78,13 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . X . . . X . .
        )",
-       {2, 0, 0, 5}, 0, 0},
+       {2, 0, 0, 5}, false, 0},
   };
   for (const Case& c : cases) {
     auto r = test::MakePosition(c.diagram);
     StatedDraws draws(c.draws);
-    EXPECT_EQ(ChooseOpeningMove(*r), c.result) << c.name;
-    if (c.result == 1) {
+    EXPECT_EQ(ChooseOpeningMove(*r), c.found) << c.name;
+    if (c.found) {
       EXPECT_EQ(r->chosenMove, c.chosen) << c.name;
     }
     EXPECT_EQ(draws.Used(), static_cast<int>(c.draws.size())) << c.name << ": one draw per block looked inside";
