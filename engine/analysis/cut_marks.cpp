@@ -60,12 +60,12 @@ struct Shape {
 
   bool Own(int p) const { return r.boardColour[p] == own; }
   bool Opp(int p) const { return r.boardColour[p] == opp; }
-  bool Free(int p) const { return IsEmpty(r, p); }
+  bool Empty(int p) const { return IsEmpty(r, p); }
   int Libs(int p) const { return Stone(p) ? r.chainLiberties[p] : 0; }
   bool Stone(int p) const { return IsStone(r, p); }
   bool OppWith(int p, int moreThan) const { return Opp(p) && Libs(p) > moreThan; }
   // Exactly one of the two points is an own stone and the other is empty.
-  bool OneOwnOneFree(int p, int q) const { return (Own(p) && Free(q)) || (Own(q) && Free(p)); }
+  bool OneOwnOneEmpty(int p, int q) const { return (Own(p) && Empty(q)) || (Own(q) && Empty(p)); }
   // The chain through the stone at p is a ko-like stone or has a recapture.
   bool KoOrSnapback(int p) const {
     const int c = ChainOf(r, p);
@@ -99,7 +99,7 @@ void DiagonalPair(const Shape& k, const Frame& f) {
   };
   const Cut cuts[2] = {{p, q, f.At(1, -1), f.At(2, 0)}, {q, p, f.At(-1, 1), f.At(0, 2)}};
   for (const Cut& c : cuts) {
-    if (!k.Free(c.point)) continue;
+    if (!k.Empty(c.point)) continue;
     auto koStone = [&](int n) { return k.Stone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
     if (koStone(c.side1) || koStone(c.side2)) {
       if (k.OppWith(c.other, 1)) r.vitalPoints[c.point] = k.mark;
@@ -119,7 +119,7 @@ void DiagonalPair(const Shape& k, const Frame& f) {
 bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, int g) {
   GameRecord& r = k.r;
   if (k.Libs(push) == 2) {
-    if (k.OneOwnOneFree(nearEnd, farEnd)) return true;
+    if (k.OneOwnOneEmpty(nearEnd, farEnd)) return true;
     const bool twoLibEnd = (k.Opp(nearEnd) && k.Libs(nearEnd) == 2) || (k.Opp(farEnd) && k.Libs(farEnd) == 2);
     if (twoLibEnd && LibertiesAfterMove(r, k.own, side) > 2) return true;
   }
@@ -132,7 +132,7 @@ bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, i
 bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside) {
   GameRecord& r = k.r;
   if (k.Opp(end) && k.Libs(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
-  if (!k.Free(end)) return false;
+  if (!k.Empty(end)) return false;
   return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g);
 }
 
@@ -145,18 +145,18 @@ bool OnePointJump(const Shape& k, const Frame& f) {
   const int g = f.At(1, 0);
   const int l = f.At(1, -1);
   const int rr = f.At(1, 1);
-  if (!k.Free(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
+  if (!k.Empty(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
   // The ends of the jump: beside s and beside K, on the low and high y sides.
   const int sLow = f.At(0, -1);
   const int sHigh = f.At(0, 1);
   const int kLow = f.At(2, -1);
   const int kHigh = f.At(2, 1);
 
-  if (k.Free(l) && k.Free(rr)) {
+  if (k.Empty(l) && k.Empty(rr)) {
     k.Close(g);
-  } else if (k.Free(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
+  } else if (k.Empty(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
     k.Close(l);
-  } else if (k.Free(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
+  } else if (k.Empty(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
     k.Close(rr);
   }
 
@@ -166,15 +166,15 @@ bool OnePointJump(const Shape& k, const Frame& f) {
     if (!cut) {
       cut = (k.Own(l) && k.Libs(l) == 1 && !k.Own(rr)) || (k.Own(rr) && k.Libs(rr) == 1 && !k.Own(l));
     }
-    if (!cut && k.Free(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
-    if (!cut && k.Free(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
+    if (!cut && k.Empty(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
+    if (!cut && k.Empty(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
     if (cut) {
       k.CutMark(g);
       return true;
     }
   }
 
-  if (k.Free(l) && k.Free(rr)) {
+  if (k.Empty(l) && k.Empty(rr)) {
     bool cut = (k.Libs(s) == 2 && !k.Own(sHigh) && !k.Own(sLow)) ||
                (k.Libs(kk) == 2 && !k.Own(kLow) && !k.Own(kHigh));
     const int flanks[4][2] = {{sHigh, sLow}, {kHigh, kLow}, {sHigh, kLow}, {kHigh, sLow}};
@@ -200,7 +200,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
     r.vitalPoints[g] = cutMarkJumpEnds;
     return true;
   }
-  if (!k.Free(l) || !k.Free(rr) || k.OneOwnOneFree(sHigh, kHigh) || k.OneOwnOneFree(sLow, kLow)) return true;
+  if (!k.Empty(l) || !k.Empty(rr) || k.OneOwnOneEmpty(sHigh, kHigh) || k.OneOwnOneEmpty(sLow, kLow)) return true;
 
   // Each end point is strong for the opponent on its own, or as a two-liberty
   // stone with a second opponent stone at one of the points named with it.
@@ -216,7 +216,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
   for (const End& e : ends) {
     bool strong = k.OppWith(e.point, 2);
     if (!strong && k.Opp(e.point) && k.Libs(e.point) == 2) strong = k.Opp(e.partner1) || k.Opp(e.partner2);
-    if (!strong && k.Free(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
+    if (!strong && k.Empty(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
     if (!strong) return false;
   }
   k.CutMark(g);
@@ -233,7 +233,7 @@ bool KnightsMove(const Shape& k, const Frame& f) {
   const int b = f.At(1, 1);
   const int c = f.At(2, 0);
   const int d = f.At(0, 1);
-  if (!k.Free(a) || !k.Free(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
+  if (!k.Empty(a) || !k.Empty(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
   const int lowA = f.At(1, -1);   // s+20 canonical
   const int lowK = f.At(2, -1);   // s+41
   const int highS = f.At(0, 2);   // s+2
@@ -247,9 +247,9 @@ bool KnightsMove(const Shape& k, const Frame& f) {
 
   if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return false;
 
-  if (k.OppWith(c, 1) && !k.OneOwnOneFree(highS, highB)) {
-    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Free(d) && k.Free(f.At(-1, 1)) &&
-                             k.Free(highS) && k.Free(highB);
+  if (k.OppWith(c, 1) && !k.OneOwnOneEmpty(highS, highB)) {
+    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Empty(d) && k.Empty(f.At(-1, 1)) &&
+                             k.Empty(highS) && k.Empty(highB);
     if (!roomyCentre) {
       const bool cuts = (k.Libs(c) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, c), b, a)) ||
                         (k.Libs(c) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, b));
@@ -259,9 +259,9 @@ bool KnightsMove(const Shape& k, const Frame& f) {
       }
     }
   }
-  if (k.OppWith(d, 1) && !k.OneOwnOneFree(lowA, lowK)) {
-    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Free(lowA) && k.Free(lowK) && k.Free(c) &&
-                             k.Free(f.At(3, 0));
+  if (k.OppWith(d, 1) && !k.OneOwnOneEmpty(lowA, lowK)) {
+    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Empty(lowA) && k.Empty(lowK) && k.Empty(c) &&
+                             k.Empty(f.At(3, 0));
     if (!roomyCentre) {
       const bool cuts = (k.Libs(d) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, d), a, b)) ||
                         (k.Libs(d) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, a));
@@ -271,10 +271,10 @@ bool KnightsMove(const Shape& k, const Frame& f) {
       }
     }
   }
-  if (k.Free(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
+  if (k.Empty(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
       OpponentCanHoldPair(r, s, a, c, b)) {
     r.vitalPoints[b] = k.mark;
-  } else if (k.Free(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
+  } else if (k.Empty(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
              (!k.Own(highB) || k.Opp(highS) || k.Opp(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
     r.vitalPoints[a] = k.mark;
   }
@@ -297,11 +297,11 @@ void MarkDiagonalShapePoints(GameRecord& r) {
     for (const auto& shape : shapes) {
       const Frame f{s, shape.swap, shape.mx, shape.my};
       const int l = f.At(1, 0);
-      if (!k.Free(l) || !k.Own(f.At(2, 0))) continue;
+      if (!k.Empty(l) || !k.Own(f.At(2, 0))) continue;
       int h = 0;
-      if (k.Free(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
+      if (k.Empty(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
         h = f.At(1, 1);
-      } else if (k.Free(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
+      } else if (k.Empty(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
         h = f.At(1, -1);
       }
       if (h == 0) continue;
@@ -352,7 +352,7 @@ void MarkAtariMouths(GameRecord& r) {
       const int chain = ChainOf(r, mouth);
       if (r.escapeLiberties[chain] == 0) continue;
       auto openSide = [&](int corner, int p, int q) {
-        return k.Own(corner) && k.Free(p) && k.Free(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
+        return k.Own(corner) && k.Empty(p) && k.Empty(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
       };
       if (openSide(f.At(1, 1), f.At(0, 1), f.At(2, 1)) || openSide(f.At(1, -1), f.At(0, -1), f.At(2, -1))) {
         r.eyeShapeFlag[chain] = 1;

@@ -36,7 +36,7 @@ void PrepareShapePass(GameRecord& r) {
 void RunOnEveryStone(GameRecord& r, void (*rule)(GameRecord&, int)) {
   for (int n = r.moveCount; n >= 1; --n) {
     const int s = r.moveList[n];
-    if (s > 0 && (r.boardColour[s] == black || r.boardColour[s] == white) && r.chainLiberties[s] > 1) rule(r, s);
+    if (s > 0 && IsStone(r, s) && r.chainLiberties[s] > 1) rule(r, s);
   }
 }
 
