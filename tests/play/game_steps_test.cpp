@@ -9,6 +9,7 @@
 
 #include "game/board_rules.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
 
@@ -74,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewGame, TheComputerOnBlackPutsItsFirstStoneWithoutBookkeeping) {
   GameRecord r;
+  const StatedDraws draws({8});  // the 4-4 point of the first opening block
   const int first = StartNewGame(r, Settings(false, true, 1));
-  ASSERT_NE(first, 0);
+  ASSERT_EQ(first, At(6, 4));
   EXPECT_EQ(r.moveCount, 1);
   EXPECT_EQ(r.moveList[1], first);
   EXPECT_EQ(r.boardColour[first], black);

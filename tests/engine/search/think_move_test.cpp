@@ -12,6 +12,7 @@
 #include "engine/core/candidate_list.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "tests/engine/search/search_fakes.h"
 #include "tests/engine/search/think_snapshot.h"
 #include "tests/support/board_diagram.h"
@@ -68,11 +69,12 @@ TEST(ThinkMove, TheOpeningMoveComesBeforeAnyTableOrSearchInTheFirstSevenMoves) {
     tree.proposals[{}] = {{At(3, 3), 4}};
     FakeSearch fake(tree, *r);
     PrepareThink(*r, 1);
+    // Draw 8 picks the 4-4 point of the first opening block (columns 5-7, rows 3-5).
+    const StatedDraws draws({8});
     EXPECT_TRUE(Think(*r));
-    const int x = r->chosenMove / 21 - 5;
-    const int y = r->chosenMove % 21 - 5;
     if (c.opening) {
-      EXPECT_TRUE(x >= 5 && x <= 7 && y >= 3 && y <= 5) << "the first opening block, columns 5-7 and rows 3-5";
+      EXPECT_EQ(r->chosenMove, At(6, 4));
+      EXPECT_EQ(draws.Used(), 1);
       EXPECT_TRUE(linesProposed.empty());
     } else {
       EXPECT_EQ(r->chosenMove, At(3, 3));
