@@ -10,8 +10,6 @@
 
 namespace go {
 
-namespace {
-
 void ShowPrisoners(const GameRecord& r, int capturedColour) {
   if (capturedColour == black) {
     r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
@@ -19,8 +17,6 @@ void ShowPrisoners(const GameRecord& r, int capturedColour) {
     r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
   }
 }
-
-}  // namespace
 
 bool HasTrialRoom(const GameRecord& r, int listTop) {
   return listTop + 1 < moveListSize && r.captureStackTop + maxStonesLifted < captureStackSize;

@@ -20,6 +20,10 @@ constexpr int realGameMoveLimit = moveListSize - 1 - 60;
 static_assert(captureLogSize >= moveListSize);
 static_assert(static_cast<int>(std::tuple_size_v<decltype(GameRecord::clockSnapshots)>) >= moveListSize);
 
+// Shows the prisoners that the capture of a stone of capturedColour changed:
+// white's count for a black stone, black's for a white one.
+void ShowPrisoners(const GameRecord& r, int capturedColour);
+
 // True when a trial stone may be listed at moveList[listTop + 1] and
 // captureStack has room for every stone it could lift. A reader asks with its
 // list top; a trial stone or move that fails this is not played.

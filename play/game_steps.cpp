@@ -133,18 +133,6 @@ int HintMove(GameRecord& r) {
   return hint;
 }
 
-namespace {
-
-void ShowPrisonersOf(GameRecord& r, int capturer) {
-  if (capturer == black) {
-    r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
-  } else {
-    r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
-  }
-}
-
-}  // namespace
-
 bool MarkChainDead(GameRecord& r, int p) {
   if (!IsStone(r, p)) return false;
   const int colour = r.boardColour[p];
@@ -158,7 +146,7 @@ bool MarkChainDead(GameRecord& r, int p) {
     r.window->ErasePoint(PointToX(i), PointToY(i));
     r.boardColour[i] = empty;
   }
-  ShowPrisonersOf(r, Opponent(colour));
+  ShowPrisoners(r, colour);
   return true;
 }
 
@@ -174,7 +162,7 @@ bool PutBackLastDeadChain(GameRecord& r) {
     r.window->DrawStone(PointToX(i), PointToY(i), colour == black);
   }
   r.captureStackTop -= 1;
-  ShowPrisonersOf(r, Opponent(colour));
+  ShowPrisoners(r, colour);
   return true;
 }
 

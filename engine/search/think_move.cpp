@@ -35,7 +35,7 @@ std::string Numbers(const std::vector<int>& values) {
 
 // The search's self-check: the position, the depth, the cut-off and the
 // bounds of depths 1..5 back as before; a difference shows "tansaku err !".
-bool SearchLeftPositionAsFound(GameRecord& r, const SearchStart& s) {
+bool SearchLeftPositionAsFound(const GameRecord& r, const SearchStart& s) {
   bool sound = r.moveCount == s.moveCount && r.whitePrisoners == s.whitePrisoners &&
                r.blackPrisoners == s.blackPrisoners && r.moverIsBlack == s.moverIsBlack && r.searchDepth == 0 &&
                r.cutoffFlag == 0 && r.captureStackTop == 0;
