@@ -46,7 +46,7 @@ constexpr int deadLabelBelow = -10;       // below: dead; -1 down to -10: captur
 constexpr int deadAtariLabel = -11;       // a chain in atari judged dead
 constexpr int deadTwoLibertyLabel = -12;  // a two-liberty chain judged dead
 constexpr int deadRaceLabelBelow = -12;   // below: dead, and taken into the refinement's snapback and race tests
-constexpr int catchableNeighbourFrom = -14; // -14 to -1: the caught labels the neighbour-chain tests look for
+constexpr int catchableNeighbourFrom = -14;  // -14 to -1: the caught labels the neighbour-chain tests look for
 
 // The status digit of a group label: its last decimal digit, 0 to 8 on a
 // stone of a group that is not given up (above 5 the group lives).
@@ -118,7 +118,7 @@ constexpr int killMarkBase = 100;             // colour + 100: beside a line of 
 constexpr int sharedEyeDiagonalBase = 300;    // owner + 300: a diagonal shared by two one-point eyes
 constexpr int markedBoundaryEyeMark = 350;    // the key point of a boundary eye on a point already marked
 constexpr int threePointCentreBase = 400;     // owner + 400: a region centre beside an own two-liberty chain
-constexpr int escapeTestMark = 500;           // stands for escapePointMark or eyeShapeVitalMark while an escape test runs
+constexpr int escapeTestMark = 500;           // stands for mark 13 (escape or eye vital point) while its test runs
 constexpr int fourPointRegionBase = 800;      // owner + 800: a four-point region point beside an own two-liberty chain
 
 // The eye mark of the colour whose stones make the eye.

@@ -129,7 +129,8 @@ int OwnChainBesideSelfAtariMark(GameRecord& r, int opp, int own) {
 int WeakOpponentChainEscape(GameRecord& r, int opp, int own) {
   int found = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (!Holds(r, s, opp) || r.chainLiberties[s] <= 1 || !IsCaughtLabel(r.groupLabel[s]) || r.neighbourLabel[chain] != 0) {
+    if (!Holds(r, s, opp) || r.chainLiberties[s] <= 1 || !IsCaughtLabel(r.groupLabel[s]) ||
+        r.neighbourLabel[chain] != 0) {
       return false;
     }
     found = FindBestEscapeExtension(r, opp, own, chain);
@@ -212,12 +213,14 @@ int FindExtensionForChain(GameRecord& r, int opp, int own, int chain) {
     bool keepsDiagonalChain = false;
     for (int e : Across(d)) {
       const int t = c + e;
-      if (HoldsWithLiberties(r, t, own, 2) && IsNotCaughtLabel(r.groupLabel[s + e]) && CanEscapeAfterAtari(r, opp, c, t)) {
+      if (HoldsWithLiberties(r, t, own, 2) && IsNotCaughtLabel(r.groupLabel[s + e]) &&
+          CanEscapeAfterAtari(r, opp, c, t)) {
         keepsDiagonalChain = true;
         break;
       }
     }
-    return keepsDiagonalChain && LibertiesAfterMove(r, opp, c) > 1 && !IsCapturableIfPlayed(r, own, opp, r.moveCount, c);
+    return keepsDiagonalChain && LibertiesAfterMove(r, opp, c) > 1 &&
+           !IsCapturableIfPlayed(r, own, opp, r.moveCount, c);
   });
   if (extension != 0) r.chosenMove = extension;
   return extension;

@@ -62,15 +62,15 @@ TEST_P(NewGame, CarriesTheSettingsIntoTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, NewGame,
     testing::Values(
-        NewGameCase{"LevelOneKeepsTheDefaultComputerName", Settings(false, false, 1), 1, againstComputer, white, "あなた",
-                    "ひかる くん"},
+        NewGameCase{"LevelOneKeepsTheDefaultComputerName", Settings(false, false, 1), 1, againstComputer, white,
+                    "あなた", "ひかる くん"},
         NewGameCase{"LevelTwoSearchesFourPlies", Settings(false, false, 2, "健"), 4, againstComputer, white, "健",
                     "ゆかり ちゃん"},
         NewGameCase{"LevelThreeOnBlackSearchesSevenPlies", Settings(false, true, 3), 7, againstComputer, black,
                     "ぬね せんせい", "あなた"},
         NewGameCase{"TwoPeopleGetTheDefaultNames", Settings(true, false, 1), 1, twoHumans, 0, "太郎", "花子"},
-        NewGameCase{"TwoPeopleKeepTheirOwnNames", Settings(true, false, 3, "", "一郎", "二郎"), 7, twoHumans, 0, "一郎",
-                    "二郎"}),
+        NewGameCase{"TwoPeopleKeepTheirOwnNames", Settings(true, false, 3, "", "一郎", "二郎"), 7, twoHumans, 0,
+                    "一郎", "二郎"}),
     [](const testing::TestParamInfo<NewGameCase>& param) { return std::string(param.param.name); });
 
 TEST(NewGame, TheComputerOnBlackPutsItsFirstStoneWithoutBookkeeping) {
