@@ -68,6 +68,7 @@ constexpr int whiteTerritory = 4000;
 constexpr int cancelledTerritory = 4500;      // territory given up beside two groups given back their life
 constexpr int settledCornerPoint = 4500;      // settled by the corner-shape finder, and its first empty neighbour
 constexpr int blackTerritory = 5000;
+constexpr int joinClearsBelow = 5100;         // below: a code the killing-shape join clears beside a joined group
 constexpr int sharedLibertyLabel = 9000;      // a liberty shared by an inner killing-shape chain and its enclosure
 
 // The territory code of colour and the code of a point on its side.

@@ -11,6 +11,9 @@ constexpr int chainTableSize = 182;
 constexpr int firstPoint = 132;  // column 1, row 1
 constexpr int lastPoint = 308;   // column 9, row 9
 constexpr int centrePoint = 220;
+// The grid index of the second line from the low and from the high edge, for columns and rows alike.
+constexpr int secondLineLow = 7;
+constexpr int secondLineHigh = 13;
 // The whole-map scans of the analysis run over these points, board and border cells alike.
 constexpr int firstScanPoint = 22;
 constexpr int lastScanPoint = 418;

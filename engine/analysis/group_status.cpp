@@ -20,13 +20,12 @@
 #include "game/board_predicates.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
 
 constexpr int boardPointCount = 81;  // the points of the 9x9 board
-constexpr int secondLineLow = 7;
-constexpr int secondLineHigh = 13;
 
 // The two points between s and its diagonal s + d: the column step and the row step.
 int ColumnStep(int d) { return d > 0 ? 21 : -21; }

@@ -15,10 +15,6 @@ namespace go {
 namespace {
 
 
-// Codes below this on an empty point beside a joined group are cleared;
-// the shared liberties above it stay.
-constexpr int clearedBelowJoin = 5100;
-
 // The three neighbours of p+d other than p, for each d of neighbourOffsets:
 // for +21 the points +20, +22, +42, and so on.
 constexpr std::array<std::array<int, 3>, 4> beyondNeighbour{{
@@ -167,7 +163,7 @@ void JoinGroupsAsSeki(GameRecord& r, int inner, int outer) {
     r.groupLabel[q] += killingShapeJoinStep;
     for (int d : neighbourOffsets) {
       const int n = q + d;
-      if (IsEmpty(r, n) && r.groupLabel[n] < clearedBelowJoin) r.groupLabel[n] = 0;
+      if (IsEmpty(r, n) && r.groupLabel[n] < joinClearsBelow) r.groupLabel[n] = 0;
     }
   }
 }

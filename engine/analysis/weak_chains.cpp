@@ -7,12 +7,10 @@
 #include "engine/analysis/group_labels.h"
 #include "game/board_predicates.h"
 #include "game/chain_walks.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
-
-constexpr int secondLineLow = 7;
-constexpr int secondLineHigh = 13;
 
 // The edge entry rule is written once toward high x; each view turns its
 // offsets (a, b) toward one edge. Views in the order they are tried: high x,

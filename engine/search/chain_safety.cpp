@@ -7,6 +7,7 @@
 #include "engine/analysis/corner_life.h"
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
@@ -42,7 +43,7 @@ struct EdgeSide {
 std::array<EdgeSide, 4> SecondLineSides(int v) {
   const int x = v / 21;
   const int y = v % 21;
-  return {{{x == 7, -21}, {x == 13, 21}, {y == 7, -1}, {y == 13, 1}}};
+  return {{{x == secondLineLow, -21}, {x == secondLineHigh, 21}, {y == secondLineLow, -1}, {y == secondLineHigh, 1}}};
 }
 
 // The liberty rules for a chain in atari; true when one of them says the chain
