@@ -2,6 +2,7 @@
 // stone that would be played, the liberty finders, near-chain floods, labels.
 #include "game/board_primitives.h"
 
+#include "game/board_predicates.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/trial_stone.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int visitedStone = 1;    // chainVisitMarks on a stone a flood has visited
 constexpr int countedLiberty = 5;  // chainVisitMarks on a liberty CountChainLiberties has counted
-
 
 // The first liberty of the floodColour chain through s in depth-first order,
 // into foundLiberties[0]. Answers true once it is found.
@@ -126,68 +126,68 @@ void ClearChainMarks(GameRecord& r, int p) {
   }
 }
 
-int FindOnlyLiberty(GameRecord& r, int p, int& liberty) {
+bool FindOnlyLiberty(GameRecord& r, int p, int& liberty) {
   r.foundLiberties[0] = 0;
   r.floodColour = r.boardColour[p];
   FirstLibertyFlood(r, p);
   ClearChainMarks(r, p);
   liberty = r.foundLiberties[0];
-  return IsEmpty(r, liberty) ? 1 : 0;
+  return IsEmpty(r, liberty);
 }
 
-int FindTwoLiberties(GameRecord& r, int p, int& first, int& second) {
+bool FindTwoLiberties(GameRecord& r, int p, int& first, int& second) {
   FindLiberties(r, p, 2);
   first = r.foundLiberties[0];
   second = r.foundLiberties[1];
-  return IsEmpty(r, first) && IsEmpty(r, second) ? 1 : 0;
+  return IsEmpty(r, first) && IsEmpty(r, second);
 }
 
-int FindThreeLiberties(GameRecord& r, int p, int& first, int& second, int& third) {
+bool FindThreeLiberties(GameRecord& r, int p, int& first, int& second, int& third) {
   FindLiberties(r, p, 3);
   first = r.foundLiberties[0];
   second = r.foundLiberties[1];
   third = r.foundLiberties[2];
-  return IsEmpty(r, first) && IsEmpty(r, second) && IsEmpty(r, third) ? 1 : 0;
+  return IsEmpty(r, first) && IsEmpty(r, second) && IsEmpty(r, third);
 }
 
-int IsSafeExtension(GameRecord& r, int colour, int p, int chain) {
+bool IsSafeExtension(GameRecord& r, int colour, int p, int chain) {
   const int n = LibertiesAfterMove(r, colour, p);
-  if (n > 2) return 1;
-  if (n < 2) return 0;
+  if (n > 2) return true;
+  if (n < 2) return false;
   // Two liberties are enough unless the move fills next to the liberty of the
   // opponent chain in atari that this chain could take.
   const int s = r.captureOption[chain];
-  if (s < 1) return 1;
+  if (s < 1) return true;
   const int liberty = r.atariLiberty[ChainOf(r, s)];
-  return ArePointsAdjacent(p, liberty) ? 0 : 1;
+  return !ArePointsAdjacent(p, liberty);
 }
 
-int ChainNearChain(GameRecord& r, int p) {
+bool ChainNearChain(GameRecord& r, int p) {
   const int t = r.floodCount;
   r.chainVisitMarks[p] = visitedStone;
   for (int d : neighbourOffsets) {
-    if (ChainOf(r, p + d) == t) return 1;
+    if (ChainOf(r, p + d) == t) return true;
   }
   const bool below = IsEmpty(r, p + 1);
   const bool above = IsEmpty(r, p - 1);
-  if (below && ChainOf(r, p + 2) == t) return 1;
-  if (above && ChainOf(r, p - 2) == t) return 1;
+  if (below && ChainOf(r, p + 2) == t) return true;
+  if (above && ChainOf(r, p - 2) == t) return true;
   // Across one empty point in a line, or across a diagonal whose two
   // connecting points are both empty.
   for (int side : {21, -21}) {
     if (!IsEmpty(r, p + side)) continue;
-    if (ChainOf(r, p + 2 * side) == t) return 1;
-    if (below && ChainOf(r, p + side + 1) == t) return 1;
-    if (above && ChainOf(r, p + side - 1) == t) return 1;
+    if (ChainOf(r, p + 2 * side) == t) return true;
+    if (below && ChainOf(r, p + side + 1) == t) return true;
+    if (above && ChainOf(r, p + side - 1) == t) return true;
   }
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.floodOtherColour && ChainNearChain(r, n)) return 1;
+    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.floodOtherColour && ChainNearChain(r, n)) return true;
   }
-  return 0;
+  return false;
 }
 
-int IsChainNearChain(GameRecord& r, int chain, int p) {
+bool IsChainNearChain(GameRecord& r, int chain, int p) {
   r.floodCount = chain;
   r.floodOtherColour = r.boardColour[p];
   const int near = ChainNearChain(r, p);
@@ -203,22 +203,22 @@ void AccumulateNearChains(GameRecord& r) {
   for (int p = 0; p < r.mapCopyBytes; ++p) r.chainVisitMarks[p] = 0;
 }
 
-int ChainTouchesGroup(GameRecord& r, int chain, int label) {
+bool ChainTouchesGroup(const GameRecord& r, int chain, int label) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (r.chainId[s] != chain || r.boardColour[s] <= 0) continue;
+    if (r.chainId[s] != chain || !IsStoneOrBlock(r, s)) continue;
     for (int d : neighbourOffsets) {
-      if (r.groupLabel[s + d] == label) return 1;
+      if (r.groupLabel[s + d] == label) return true;
     }
     for (int d : neighbourOffsets) {
-      if (IsEmpty(r, s + d) && r.groupLabel[s + 2 * d] == label) return 1;
+      if (IsEmpty(r, s + d) && r.groupLabel[s + 2 * d] == label) return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int HasNoWeakNeighbourChain(GameRecord& r, int colour, int chain, int p) {
-  if (r.boardColour[p] != colour) return 0;
+bool HasNoWeakNeighbourChain(GameRecord& r, int colour, int chain, int p) {
+  if (r.boardColour[p] != colour) return false;
   // The stone at p is blocked so that it does not count as a weak neighbour.
   TrialStone block(r, p, probeMark);
   for (int i = r.moveCount; i >= 1; --i) {
@@ -226,12 +226,12 @@ int HasNoWeakNeighbourChain(GameRecord& r, int colour, int chain, int p) {
     if (r.chainId[s] != chain) continue;
     for (int d : neighbourOffsets) {
       const int n = s + d;
-      if (r.boardColour[n] == colour && r.chainLiberties[n] < 3 && r.groupLabel[n] >= -14 && r.groupLabel[n] <= -1) {
-        return 0;
+      if (r.boardColour[n] == colour && r.chainLiberties[n] < 3 && IsCatchableNeighbourLabel(r.groupLabel[n])) {
+        return false;
       }
     }
   }
-  return 1;
+  return true;
 }
 
 namespace {
@@ -242,8 +242,8 @@ bool CapturableNeighbourFlood(GameRecord& r, int p) {
   r.chainVisitMarks[p] = visitedStone;
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.boardColour[n] == r.floodOtherColour && r.chainLiberties[n] < r.floodParam && r.groupLabel[n] >= -14 &&
-        r.groupLabel[n] <= -1) {
+    if (r.boardColour[n] == r.floodOtherColour && r.chainLiberties[n] < r.floodParam &&
+        IsCatchableNeighbourLabel(r.groupLabel[n])) {
       return true;
     }
   }
@@ -256,43 +256,42 @@ bool CapturableNeighbourFlood(GameRecord& r, int p) {
 
 }  // namespace
 
-int HasNoCapturableNeighbourChain(GameRecord& r, int colour, int p, int n) {
+bool HasNoCapturableNeighbourChain(GameRecord& r, int colour, int p, int n) {
   r.floodOtherColour = colour;
   r.floodColour = r.boardColour[p];
   r.floodParam = n;
   const bool found = CapturableNeighbourFlood(r, p);
   ClearChainMarks(r, p);
-  return found ? 0 : 1;
+  return !found;
 }
 
-int NeighboursShareLabel(GameRecord& r, int colour, int p) {
-  static constexpr int around[] = {21, -21, 1, -1, -22, -20, 20, 22};
+bool NeighboursShareLabel(const GameRecord& r, int colour, int p) {
   int b = 0;
-  for (int d : around) {
+  for (int d : aroundOffsets) {
     if (r.boardColour[p + d] != colour) continue;
-    if (b != 0 && r.groupLabel[p + d] != b) return 0;
+    if (b != 0 && r.groupLabel[p + d] != b) return false;
     b = r.groupLabel[p + d];
   }
-  if (b == 0 || (b > 1500 && b % 10 < 4)) return 0;  // no group, or a weak one
-  return 1;
+  if (b == 0 || IsWeakInClass(b, closedThriceLabel)) return false;  // no group, or a weak one
+  return true;
 }
 
 void SetChainLabel(GameRecord& r, int chain, int label) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.chainId[p] == chain && r.boardColour[p] > 0) r.groupLabel[p] = label;
+    if (r.chainId[p] == chain && IsStoneOrBlock(r, p)) r.groupLabel[p] = label;
   }
   r.weaknessLevel[chain] = 0;
 }
 
-int AllNeighboursEmpty(const GameRecord& r, int p) {
+bool AllNeighboursEmpty(const GameRecord& r, int p) {
   for (int d : neighbourOffsets) {
-    if (!IsEmpty(r, p + d)) return 0;
+    if (!IsEmpty(r, p + d)) return false;
   }
-  return 1;
+  return true;
 }
 
-int ArePointsAdjacent(int p, int q) { return q == p + 21 || p == q + 21 || q == p + 1 || p == q + 1 ? 1 : 0; }
+bool ArePointsAdjacent(int p, int q) { return q == p + 21 || p == q + 21 || q == p + 1 || p == q + 1; }
 
 void MarkGroupStones(GameRecord& r, int label) {
   for (int i = r.moveCount; i >= 1; --i) {
@@ -301,7 +300,7 @@ void MarkGroupStones(GameRecord& r, int label) {
   }
 }
 
-int HasNoNeighbourOfColour(const GameRecord& r, int X, int q) { return FirstNeighbourOfColour(r, X, q) == 0 ? 1 : 0; }
+bool HasNoNeighbourOfColour(const GameRecord& r, int X, int q) { return FirstNeighbourOfColour(r, X, q) == 0; }
 
 int FirstNeighbourOfColour(const GameRecord& r, int X, int q) {
   for (int d : neighbourOffsets) {
@@ -310,25 +309,25 @@ int FirstNeighbourOfColour(const GameRecord& r, int X, int q) {
   return 0;
 }
 
-int HasNoAtariNeighbour(const GameRecord& r, int q) {
+bool HasNoAtariNeighbour(const GameRecord& r, int q) {
   for (int d : neighbourOffsets) {
-    if (r.chainLiberties[q + d] == 1) return 0;
+    if (r.chainLiberties[q + d] == 1) return false;
   }
-  return 1;
+  return true;
 }
 
-int HasNoReadingAtariNeighbour(const GameRecord& r, int q) {
+bool HasNoReadingAtariNeighbour(const GameRecord& r, int q) {
   for (int d : neighbourOffsets) {
-    if (r.readingLiberties[q + d] == 1) return 0;
+    if (r.readingLiberties[q + d] == 1) return false;
   }
-  return 1;
+  return true;
 }
 
-int HasNoAtariNeighbourOfColour(const GameRecord& r, int X, int q) {
+bool HasNoAtariNeighbourOfColour(const GameRecord& r, int X, int q) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[q + d] == X && r.chainLiberties[q + d] == 1) return 0;
+    if (r.boardColour[q + d] == X && r.chainLiberties[q + d] == 1) return false;
   }
-  return 1;
+  return true;
 }
 
 int FirstEmptyNeighbour(const GameRecord& r, int q) {
@@ -338,34 +337,35 @@ int FirstEmptyNeighbour(const GameRecord& r, int q) {
   return 0;
 }
 
-int HasOtherTwoLibertyNeighbour(const GameRecord& r, int X, int q, int c) {
+bool HasOtherTwoLibertyNeighbour(const GameRecord& r, int X, int q, int c) {
   for (int d : neighbourOffsets) {
     const int n = q + d;
-    if (r.boardColour[n] == X && r.chainLiberties[n] == 2 && ChainOf(r, n) != c) return 1;
+    if (r.boardColour[n] == X && r.chainLiberties[n] == 2 && ChainOf(r, n) != c) return true;
   }
-  return 0;
+  return false;
 }
 
-int HasDeadNeighbour(const GameRecord& r, int q) {
+bool HasDeadNeighbour(const GameRecord& r, int q) {
   for (int d : neighbourOffsets) {
-    if (r.groupLabel[q + d] < -10) return 1;
+    if (IsDeadStoneLabel(r.groupLabel[q + d])) return true;
   }
-  return 0;
+  return false;
 }
 
-int HasDiagonalLostTwoLibertyChain(const GameRecord& r, int X, int q) {
+bool HasDiagonalLostTwoLibertyChain(const GameRecord& r, int X, int q) {
   for (int d : diagonalOffsets) {
     const int n = q + d;
-    if (r.boardColour[n] == X && (r.groupLabel[n] == -2 || r.groupLabel[n] == -12)) return 1;
+    if (r.boardColour[n] == X && (r.groupLabel[n] == caughtTwoLibertyLabel || r.groupLabel[n] == deadTwoLibertyLabel))
+      return true;
   }
-  return 0;
+  return false;
 }
 
-int HasShortNeighbourOfColour(const GameRecord& r, int X, int q) {
+bool HasShortNeighbourOfColour(const GameRecord& r, int X, int q) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[q + d] == X && r.chainLiberties[q + d] < 3) return 1;
+    if (r.boardColour[q + d] == X && r.chainLiberties[q + d] < 3) return true;
   }
-  return 0;
+  return false;
 }
 
 int FirstRoomyEmptyNeighbour(GameRecord& r, int X, int q) {

@@ -4,22 +4,19 @@
 
 #include <string>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 
 namespace go {
 
-namespace {
-
-void ShowPrisoners(GameRecord& r, int capturedColour) {
+void ShowPrisoners(const GameRecord& r, int capturedColour) {
   if (capturedColour == black) {
     r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
   } else {
     r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
   }
 }
-
-}  // namespace
 
 bool HasTrialRoom(const GameRecord& r, int listTop) {
   return listTop + 1 < moveListSize && r.captureStackTop + maxStonesLifted < captureStackSize;
@@ -31,7 +28,7 @@ bool RealGameAtMoveLimit(const GameRecord& r) { return r.moveCount >= realGameMo
 
 bool IsLegalMove(const GameRecord& r, int p) {
   if (!IsOnBoard(p)) return false;
-  return r.boardColour[p] == empty && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
+  return IsEmpty(r, p) && r.chainId[p] != koMark && r.chainId[p] != suicideMark;
 }
 
 void PlayStoneMove(GameRecord& r, int colour, int p) {
@@ -60,7 +57,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   }
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] > 0) {
+    if (IsStoneOrBlock(r, p)) {
       r.chainLiberties[p] = 0;
       r.chainId[p] = 0;
     }
@@ -68,7 +65,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   r.floodParam = 0;
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] > 0 && r.chainId[p] == 0) {
+    if (IsStoneOrBlock(r, p) && r.chainId[p] == 0) {
       r.floodParam += 1;
       r.floodColour = r.boardColour[p];
       r.floodStones = 0;
@@ -81,7 +78,7 @@ void UpdateAfterMove(GameRecord& r, int other, int moved) {
   r.chainCount = r.floodParam;
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
       if (r.chainId[p + d] == 0) MarkSuicidePoint(r, other, moved, p + d);
     }
@@ -94,7 +91,7 @@ void NumberChain(GameRecord& r, int p) {
   // Every liberty of this stone is counted before the flood goes deeper.
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.boardColour[n] == empty && r.chainVisitMarks[n] == 0) {
+    if (IsEmpty(r, n) && r.chainVisitMarks[n] == 0) {
       r.chainVisitMarks[n] = 1;
       r.floodCount += 1;
     }
@@ -119,7 +116,7 @@ void CheckCapture(GameRecord& r, int other, int moved, int s) {
   bool surrounded = true;
   for (int d : neighbourOffsets) {
     if (r.boardColour[s + d] == other) single = false;
-    if (r.boardColour[s + d] == empty) surrounded = false;
+    if (IsEmpty(r, s + d)) surrounded = false;
   }
   if (single) {
     if (surrounded) CaptureSingleStone(r, moved, s);
@@ -132,16 +129,16 @@ void CheckCapture(GameRecord& r, int other, int moved, int s) {
   }
 }
 
-int ChainHasNoLiberty(GameRecord& r, int p) {
+bool ChainHasNoLiberty(GameRecord& r, int p) {
   r.chainVisitMarks[p] = 1;
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] == empty) return 0;
+    if (IsEmpty(r, p + d)) return false;
   }
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.boardColour[p] && !ChainHasNoLiberty(r, n)) return 0;
+    if (r.chainVisitMarks[n] == 0 && r.boardColour[n] == r.boardColour[p] && !ChainHasNoLiberty(r, n)) return false;
   }
-  return 1;
+  return true;
 }
 
 void RemoveChain(GameRecord& r, int p) {
@@ -173,7 +170,7 @@ void RemoveStone(GameRecord& r, int p) {
   r.window->ErasePoint(PointToX(p), PointToY(p));
   r.captureLogCount += 1;
   r.captureLog[r.captureLogCount] = r.moveCount * 10000 + p * 10;
-  if (r.gameMode == 1 || r.gameMode == 3) ShowPrisoners(r, colour);
+  if (r.gameMode == againstComputer || r.gameMode == twoHumans) ShowPrisoners(r, colour);
 }
 
 void CaptureSingleStone(GameRecord& r, int moved, int s) {
@@ -190,7 +187,7 @@ void CaptureSingleStone(GameRecord& r, int moved, int s) {
   bool ko = true;
   for (int d : neighbourOffsets) {
     const int n = q + d;
-    if (r.boardColour[n] == empty || r.boardColour[n] == moved || r.chainLiberties[n] == 1) ko = false;
+    if (IsEmpty(r, n) || r.boardColour[n] == moved || r.chainLiberties[n] == 1) ko = false;
   }
   if (ko) {
     r.chainId[s] = koMark;
@@ -213,7 +210,7 @@ void MarkSuicidePoint(GameRecord& r, int other, int moved, int p) {
 void MarkSearchPoints(GameRecord& r, int justMoved, int toMove) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
       if (r.chainId[p + d] == 0) MarkSearchPoint(r, justMoved, toMove, p + d);
     }
@@ -245,9 +242,9 @@ void MarkSearchPoint(GameRecord& r, int justMoved, int toMove, int p) {
 void ClearPointMarks(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (r.boardColour[p] <= 0) continue;
+    if (!IsStoneOrBlock(r, p)) continue;
     for (int d : neighbourOffsets) {
-      if (r.boardColour[p + d] == empty) r.chainId[p + d] = 0;
+      if (IsEmpty(r, p + d)) r.chainId[p + d] = 0;
     }
   }
 }
@@ -280,7 +277,7 @@ void TakeBackMove(GameRecord& r) {
   if (r.captureLogCount > 0) {
     const int e = r.captureLog[r.captureLogCount];
     const int koPoint = e % 10000 / 10;
-    if (e / 10000 == r.moveCount && e % 10 != 0 && r.boardColour[koPoint] == empty) r.chainId[koPoint] = koMark;
+    if (e / 10000 == r.moveCount && e % 10 != 0 && IsEmpty(r, koPoint)) r.chainId[koPoint] = koMark;
   }
 
   // The move now last was black's when an odd number of moves is left, stone
@@ -292,7 +289,7 @@ void TakeBackMove(GameRecord& r) {
     UpdateAfterMove(r, Opponent(moved), moved);
   }
 
-  if (last > 0 && (lastColour == black || lastColour == white)) {
+  if (last > 0 && IsStoneColour(lastColour)) {
     const int x = PointToX(last);
     const int y = PointToY(last);
     if (r.showMoveNumbers == 1) r.window->DrawStone(x, y, lastColour == black);
@@ -304,7 +301,7 @@ void TakeBackMove(GameRecord& r) {
   }
   r.window->ShowText(TextSlot::Label7, std::to_string(r.moveCount));
 
-  if (r.gameMode == 1 && r.clockRunning == 1) {
+  if (r.gameMode == againstComputer && r.clockRunning == 1) {
     const int t = r.moveCount > 0 ? r.clockSnapshots[r.moveCount - 1] : 0;
     r.clockText = FormatClock(t);
     const bool computerToMove = IsBlackToMove(r) == (r.moverIsBlack != 0);

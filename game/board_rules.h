@@ -20,6 +20,10 @@ constexpr int realGameMoveLimit = moveListSize - 1 - 60;
 static_assert(captureLogSize >= moveListSize);
 static_assert(static_cast<int>(std::tuple_size_v<decltype(GameRecord::clockSnapshots)>) >= moveListSize);
 
+// Shows the prisoners that the capture of a stone of capturedColour changed:
+// white's count for a black stone, black's for a white one.
+void ShowPrisoners(const GameRecord& r, int capturedColour);
+
 // True when a trial stone may be listed at moveList[listTop + 1] and
 // captureStack has room for every stone it could lift. A reader asks with its
 // list top; a trial stone or move that fails this is not played.
@@ -56,8 +60,8 @@ void WriteChainLiberties(GameRecord& r, int p);
 void CheckCapture(GameRecord& r, int other, int moved, int s);
 // Removes the single captured stone s and sets the ko mark when it is a ko.
 void CaptureSingleStone(GameRecord& r, int moved, int s);
-// 1 when the chain through p has no liberty; leaves visit mark 1 on the stones visited.
-int ChainHasNoLiberty(GameRecord& r, int p);
+// True when the chain through p has no liberty; leaves visit mark 1 on the stones visited.
+bool ChainHasNoLiberty(GameRecord& r, int p);
 // Removes every stone carrying a visit mark that is connected to p, starting at p.
 void RemoveChain(GameRecord& r, int p);
 // Prisoners, screen and capture log (or captureStack in a search) of one captured stone at p.

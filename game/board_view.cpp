@@ -24,14 +24,14 @@ int SnapCursorY(int y, int cursorY) {
   return cursorY;
 }
 
-int IsMoveGone(const GameRecord& r, int i) {
+bool IsMoveGone(const GameRecord& r, int i) {
   const int p = r.moveList[i];
-  if (p == 0) return 1;
+  if (p == 0) return true;
   for (int k = 1; k <= r.captureLogCount; ++k) {
     const int entry = r.captureLog[k];
-    if (entry / 10000 > i && entry % 10000 / 10 == p) return 1;
+    if (entry / 10000 > i && entry % 10000 / 10 == p) return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

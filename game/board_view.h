@@ -16,7 +16,7 @@ int CursorPoint(const GameRecord& r);
 int SnapCursorX(int x, int cursorX);
 int SnapCursorY(int y, int cursorY);
 
-// 1 when move i was a pass or its stone was captured by a later move.
-int IsMoveGone(const GameRecord& r, int i);
+// True when move i was a pass or its stone was captured by a later move.
+bool IsMoveGone(const GameRecord& r, int i);
 
 }  // namespace go

@@ -2,7 +2,7 @@
 // once at its newest stone, every listed stone, and every listed stone of one chain.
 #pragma once
 
-#include "game/record.h"
+#include "game/board_predicates.h"
 
 namespace go {
 
@@ -20,12 +20,12 @@ void WalkChains(const GameRecord& r, Visit visit) {
 }
 
 // Calls visit(s) for every move-list entry, newest first, whose point holds a
-// stone of either colour (a point listed twice is visited twice).
+// stone (a point listed twice is visited twice).
 template <class Visit>
-void WalkStones(const GameRecord& r, Visit visit) {
+void WalkListedStones(const GameRecord& r, Visit visit) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (IsStone(r, s)) visit(s);
+    if (s > 0 && IsStone(r, s)) visit(s);
   }
 }
 

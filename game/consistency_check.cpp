@@ -18,7 +18,7 @@ bool InLineRange(int v) { return v >= 0 && v <= 5; }
 bool PointIsSound(const GameRecord& r, int n) {
   const int colour = r.boardColour[n];
   if (r.regionMarks[n] != 0 || r.chainVisitMarks[n] != 0 || r.regionOwner[n] != 0) return false;
-  if (colour != empty && colour != black && colour != white && colour >= 0) return false;
+  if (colour != empty && !IsStoneColour(colour) && colour >= 0) return false;
   if (r.pointX[n] != n / 21 || r.pointY[n] != n % 21) return false;
   if (!InLineRange(r.edgeDistanceX[n]) || !InLineRange(r.edgeDistanceY[n]) ||
       !InLineRange(r.edgeDistance[n])) {
@@ -35,7 +35,7 @@ bool PointIsSound(const GameRecord& r, int n) {
 
 }  // namespace
 
-void CheckConsistency(GameRecord& r) {
+void CheckConsistency(const GameRecord& r) {
   if (r.moveCount == 0) return;
   if (r.captureStackTop != 0 || r.searchDepth != 0) {
     r.window->ShowText(TextSlot::Label19, "kg-dep error !");

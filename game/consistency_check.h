@@ -9,6 +9,6 @@ namespace go {
 // Reports "kg-dep error !" in Label19, "kati error !" in Label20 and
 // "shan error !" with the last faulty point in Label11; changes nothing else.
 // Does nothing before the first move.
-void CheckConsistency(GameRecord& r);
+void CheckConsistency(const GameRecord& r);
 
 }  // namespace go

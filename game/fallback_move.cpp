@@ -2,20 +2,18 @@
 // move through the centre, or a random free point, or a pass.
 #include "game/fallback_move.h"
 
-#include <cstdlib>
-
+#include "game/board_predicates.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "game/geometry.h"
 
 namespace go {
 
 namespace {
 
-// A free point is an empty point without a ko, suicide or other mark; every
-// cell off the board carries -50 and is never free. The colour is asked too:
-// the computer's first stone has no chain number until the human answers.
-bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0 && r.boardColour[p] == empty; }
-
+// A free point (IsFree) is empty and unmarked: a cell off the board carries
+// offBoard and is never free, and the computer's first stone, which has no
+// chain number until the human answers, is not empty.
 bool AnyFreePoint(const GameRecord& r) {
   for (int p = firstPoint; p <= lastPoint; ++p) {
     if (IsOnBoard(p) && IsFree(r, p)) return true;
@@ -39,7 +37,7 @@ void FallbackMove(GameRecord& r) {
     return;
   }
   do {
-    r.chosenMove = std::rand() % lastPoint + 1;
+    r.chosenMove = Draw() % lastPoint + 1;
   } while (!IsFree(r, r.chosenMove));
 }
 

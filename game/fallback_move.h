@@ -7,8 +7,8 @@
 namespace go {
 
 // chosenMove := the mirror point of the last move when it is free (empty and
-// unmarked), else a random free point drawn with rand(). With no free point
-// left the computer passes: PassAsLastResort.
+// unmarked), else the first free point among the draws Draw() % lastPoint + 1.
+// With no free point left the computer passes: PassAsLastResort.
 void FallbackMove(GameRecord& r);
 
 // The computer has no move: chosenMove := 0. When the human has just passed

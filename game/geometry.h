@@ -11,11 +11,23 @@ constexpr int chainTableSize = 182;
 constexpr int firstPoint = 132;  // column 1, row 1
 constexpr int lastPoint = 308;   // column 9, row 9
 constexpr int centrePoint = 220;
+// The grid index of the second line from the low and from the high edge, for columns and rows alike.
+constexpr int secondLineLow = 7;
+constexpr int secondLineHigh = 13;
+// The whole-map scans of the analysis run over these points, board and border cells alike.
+constexpr int firstScanPoint = 22;
+constexpr int lastScanPoint = 418;
 
 // Every scan of the four neighbours takes them in this order.
 constexpr std::array<int, 4> neighbourOffsets{21, -21, 1, -1};
 // Every scan of the four diagonal points takes them in this order.
 constexpr std::array<int, 4> diagonalOffsets{-22, -20, 20, 22};
+// The eight points around a point: the neighbours, then the diagonals, each in its order.
+constexpr std::array<int, 8> aroundOffsets{21, -21, 1, -1, -22, -20, 20, 22};
+
+// The unit step across direction d: 1 for a step along ±21, 21 for a step
+// along ±1. The two points beside n = p + d are n - AcrossStep(d) and n + AcrossStep(d).
+constexpr int AcrossStep(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
 // One orientation of a shape around the point s, so that a rule written once
 // is tried over its mirror and turned copies: a canonical offset (dx, dy), as

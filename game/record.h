@@ -47,13 +47,13 @@ struct GameRecord {
   int captureLogCount = 0;
   int blackPrisoners = 0;  // white stones taken by black
   int whitePrisoners = 0;  // black stones taken by white
-  int endPhase = 0;        // 0 playing or no game, 1 over, 2 marking, 3 counted
+  int endPhase = gamePlaying;  // 0 playing or no game, 1 over, 2 marking, 3 counted
   int searchDepth = 0;
   int clockRunning = 0;
   unsigned thinkStartTick = 0;
   int computerTime = 0;  // ms
   int humanTime = 0;     // ms
-  int gameMode = 0;      // 0 no game, 1 against the computer (and any marking phase), 3 two humans
+  int gameMode = noGame;  // 0 no game, 1 against the computer (and any marking phase), 3 two humans
   int patRecordEnd = 0;
   int captureStackTop = 0;
   int boardBusy = 0;
@@ -223,25 +223,15 @@ std::array<PatternTable*, 15> PatternTables(GameRecord& r);
 // (caption, panels, menus, drawing) is done by the window itself.
 void ResetGame(GameRecord& r);
 
-// 1 when black is to move (an even number of moves has been played).
+// True when black is to move (an even number of moves has been played).
 bool IsBlackToMove(const GameRecord& r);
 
 // Milliseconds as "h: m: s" without leading zeros.
 std::string FormatClock(int ms);
 
-// True when p is an empty point: no stone, no probe block, not off the board.
-inline bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
-
-// True when a black or a white stone stands on p.
-inline bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
-
-// The chain number of the stone at p; 0 for an empty point, a mark or a cell
-// off the board. A trial stone that no rebuild has numbered yet stands on the
-// mark of the empty point under it (a ko or suicide mark), which is no chain.
-inline int ChainOf(const GameRecord& r, int p) {
-  if (r.boardColour[p] <= 0 || r.boardColour[p] == probeMark) return 0;
-  const int chain = r.chainId[p];
-  return chain > 0 && chain < chainTableSize ? chain : 0;
-}
-
 }  // namespace go
+
+// The record's one-line questions (IsEmpty, IsStone, ChainOf and the label
+// tests) come with it, so that every reader of the record asks them in the
+// same words. Placed after the record, which they need complete.
+#include "game/board_predicates.h"

@@ -6,6 +6,7 @@
 #include "engine/core/opening_move.h"
 #include "engine/patterns/pattern_loader.h"
 #include "engine/search/think_move.h"
+#include "game/board_predicates.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "game/consistency_check.h"
@@ -24,8 +25,8 @@ const std::string& Or(const std::string& name, const std::string& fallback) {
 // finds nothing, except after Back, when nothing is chosen at all.
 void Think(GameRecord& r, int justMoved, int toMove) {
   MarkSearchPoints(r, justMoved, toMove);
-  const int found = ThinkMove(r, justMoved, toMove);
-  if (!r.abortFlag && found == 0) FallbackMove(r);
+  const bool found = ThinkMove(r, justMoved, toMove);
+  if (!r.abortFlag && !found) FallbackMove(r);
 }
 
 }  // namespace
@@ -40,12 +41,12 @@ int StartNewGame(GameRecord& r, const GameSettings& settings) {
   r.komiMode = settings.komiMode;
   r.depthLimit = DepthOfLevel(settings.level);
   if (settings.twoPlayers) {
-    r.gameMode = 3;
+    r.gameMode = twoHumans;
     r.blackName = Or(settings.blackName, "太郎");
     r.whiteName = Or(settings.whiteName, "花子");
     return 0;
   }
-  r.gameMode = 1;
+  r.gameMode = againstComputer;
   const bool computerBlack = settings.computerIsBlack;
   r.moverIsBlack = computerBlack ? 1 : 0;
   r.computerIsBlack = computerBlack;
@@ -57,7 +58,7 @@ int StartNewGame(GameRecord& r, const GameSettings& settings) {
   // At level 1 the reset's name stays on the computer's colour.
   if (settings.level == 2) computerName = "ゆかり ちゃん";
   if (settings.level == 3) computerName = "ぬね せんせい";
-  if (!computerBlack || ChooseOpeningMove(r) == 0) return 0;
+  if (!computerBlack || !ChooseOpeningMove(r)) return 0;
   r.moveCount += 1;
   r.moveList[r.moveCount] = r.chosenMove;
   r.boardColour[r.chosenMove] = black;
@@ -66,17 +67,17 @@ int StartNewGame(GameRecord& r, const GameSettings& settings) {
 
 void LoadGamePatterns(GameRecord& r) {
   LoadPatternFiles(r);
-  if (r.gameMode == 1) CheckPatternData(r);
+  if (r.gameMode == againstComputer) CheckPatternData(r);
 }
 
 bool CanTakeBack(const GameRecord& r) {
   if (r.moveCount == 0) return false;
-  return !(r.gameMode == 1 && r.computerIsBlack && r.moveCount == 1);
+  return !(r.gameMode == againstComputer && r.computerIsBlack && r.moveCount == 1);
 }
 
 void TakeBackTurn(GameRecord& r) {
   TakeBackMove(r);
-  if (r.gameMode == 1) {
+  if (r.gameMode == againstComputer) {
     r.window->Wait(300);
     TakeBackMove(r);
   }
@@ -93,7 +94,7 @@ TurnOutcome ComputerTurn(GameRecord& r) {
     TakeBackMove(r);
     return TurnOutcome::Aborted;
   }
-  if (r.endPhase == 1) return TurnOutcome::GameOver;
+  if (r.endPhase == gameOver) return TurnOutcome::GameOver;
   CheckConsistency(r);
   return r.chosenMove != 0 ? TurnOutcome::Move : TurnOutcome::Pass;
 }
@@ -108,7 +109,7 @@ void PlayComputerMove(GameRecord& r) {
 
 bool TouchesChainInAtari(const GameRecord& r, int p, int colour) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] == colour && r.chainLiberties[p + d] == 1) return true;
+    if (HoldsWithLiberties(r, p + d, colour, 1)) return true;
   }
   return false;
 }
@@ -132,22 +133,10 @@ int HintMove(GameRecord& r) {
   return hint;
 }
 
-namespace {
-
-void ShowPrisonersOf(GameRecord& r, int capturer) {
-  if (capturer == black) {
-    r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
-  } else {
-    r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
-  }
-}
-
-}  // namespace
-
 bool MarkChainDead(GameRecord& r, int p) {
+  if (!IsStone(r, p)) return false;
   const int colour = r.boardColour[p];
-  if (colour != black && colour != white) return false;
-  const int chain = r.chainId[p];
+  const int chain = ChainOf(r, p);
   // The removed stones keep their chain number, so the chain can be found again.
   r.captureStackTop += 1;
   r.captureStack[r.captureStackTop] = colour * 1000 + chain;
@@ -157,7 +146,7 @@ bool MarkChainDead(GameRecord& r, int p) {
     r.window->ErasePoint(PointToX(i), PointToY(i));
     r.boardColour[i] = empty;
   }
-  ShowPrisonersOf(r, Opponent(colour));
+  ShowPrisoners(r, colour);
   return true;
 }
 
@@ -173,7 +162,7 @@ bool PutBackLastDeadChain(GameRecord& r) {
     r.window->DrawStone(PointToX(i), PointToY(i), colour == black);
   }
   r.captureStackTop -= 1;
-  ShowPrisonersOf(r, Opponent(colour));
+  ShowPrisoners(r, colour);
   return true;
 }
 

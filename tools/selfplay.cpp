@@ -19,6 +19,7 @@
 
 #include "engine/analysis/analysis_pipeline.h"
 #include "engine/analysis/estimate_refinement.h"
+#include "game/board_predicates.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "game/fallback_move.h"
@@ -167,7 +168,7 @@ void MarkDeadStones(GameRecord& r) {
   AnalyseBoard(r);
   RefineTerritory(r);
   for (int p = firstPoint; p <= lastPoint; ++p) {
-    if (IsStone(r, p) && r.groupLabel[p] < -10) MarkChainDead(r, p);
+    if (IsStone(r, p) && IsDeadStoneLabel(r.groupLabel[p])) MarkChainDead(r, p);
   }
 }
 
@@ -222,7 +223,7 @@ bool PlayGame(const Options& o, int game) {
   }
   // The game's end takes off the first of two passes, as the window does.
   while (r.moveCount > 0 && r.moveList[r.moveCount] == 0) r.moveCount -= 1;
-  r.endPhase = 1;
+  r.endPhase = gameOver;
   MarkDeadStones(r);
   CountTheGame(r);
 

@@ -6,13 +6,12 @@
 #include "engine/analysis/territory_map.h"
 #include "engine/analysis/unit_labels.h"
 #include "engine/core/chain_tactics.h"
+#include "game/board_predicates.h"
 #include "game/chain_walks.h"
+#include "game/codes.h"
 
 namespace go {
 namespace {
-
-constexpr int unitStep = 10;         // unit numbers are multiples of ten
-constexpr int atariChainBase = 2000;  // added to the unit number of a chain in atari
 
 // Labels every chain in atari alone, newest first, and gives it its own size
 // as unit size. A point listed twice is labelled at its newest entry only.
@@ -20,8 +19,8 @@ void LabelAtariChains(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s) || r.chainLiberties[s] != 1 || r.groupLabel[s] != 0) continue;
-    r.floodCount += unitStep;
-    r.floodParam = r.floodCount + atariChainBase;
+    r.floodCount += unitNumberStep;
+    r.floodParam = r.floodCount + atariChainLabelBase;
     r.floodColour = r.boardColour[s];
     FillAtariChainLabel(r, s);
     const int chain = ChainOf(r, s);
@@ -35,7 +34,7 @@ void LabelUnits(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] != 0) continue;
-    r.floodCount += unitStep;
+    r.floodCount += unitNumberStep;
     r.floodColour = r.boardColour[s];
     r.floodOtherColour = Opponent(r.boardColour[s]);
     FillConnectedUnit(r, s);

@@ -4,18 +4,15 @@
 
 #include "engine/analysis/corner_life.h"
 #include "engine/analysis/group_labels.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
 namespace go {
 
 namespace {
-
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-
-// A group in danger: label above 2000 with status digit 0.
-bool IsWeakLabel(int label) { return label > 2000 && statusDigit(label) == 0; }
 
 int ChainStones(const GameRecord& r, int p) {
   const int chain = ChainOf(r, p);
@@ -26,7 +23,7 @@ int ChainStones(const GameRecord& r, int p) {
 // a candidate that does not also touch liberty from the side, else its chain.
 int BentThreeCandidate(const GameRecord& r, int colour, int liberty, int d) {
   const int q = liberty + d;
-  if (!Holds(r, q, colour) || r.chainLiberties[q] != 2 || !IsWeakLabel(r.groupLabel[q])) return 0;
+  if (!Holds(r, q, colour) || r.chainLiberties[q] != 2 || !IsWeakestLabel(r.groupLabel[q])) return 0;
   const int chain = ChainOf(r, q);
   if (chain == 0 || r.chainSize[chain] != 3) return 0;
   if (ChainOf(r, liberty + 1) == chain || ChainOf(r, liberty - 1) == chain) return chain;
@@ -35,63 +32,63 @@ int BentThreeCandidate(const GameRecord& r, int colour, int liberty, int d) {
 
 }  // namespace
 
-int IsSolidDiagonalStone(GameRecord& r, int colour, int diagonalPoint, int liberty) {
+bool IsSolidDiagonalStone(GameRecord& r, int colour, int diagonalPoint, int liberty) {
   const int g = r.groupLabel[diagonalPoint];
-  if (statusDigit(g) > 2) return 1;
-  if (r.chainLiberties[diagonalPoint] == 1 || g > 2000) return 0;
-  if (g <= 1500 || r.chainLiberties[diagonalPoint] != 2) return 1;
+  if (statusDigit(g) > 2) return true;
+  if (r.chainLiberties[diagonalPoint] == 1 || g > atariOrClosedLabel) return false;
+  if (g <= closedThriceLabel || r.chainLiberties[diagonalPoint] != 2) return true;
   const int chain = ChainOf(r, diagonalPoint);
-  if (chain == 0) return 1;
+  if (chain == 0) return true;
   const int other = liberty == r.firstLiberty[chain] ? r.secondLiberty[chain] : r.firstLiberty[chain];
-  return LibertiesAfterMove(r, colour, other) < 3 ? 0 : 1;
+  return LibertiesAfterMove(r, colour, other) >= 3;
 }
 
-int IsCapturePointEye(GameRecord& r, int colour, int stonePoint, int liberty) {
+bool IsCapturePointEye(GameRecord& r, int colour, int stonePoint, int liberty) {
   int n = r.edgeDistance[stonePoint] == 1 ? 1 : 0;
   for (int offset : diagonalOffsets) {
     const int q = stonePoint + offset;
-    if (Holds(r, q, colour) && IsSolidDiagonalStone(r, colour, q, liberty) != 0) ++n;
+    if (Holds(r, q, colour) && IsSolidDiagonalStone(r, colour, q, liberty)) ++n;
   }
-  return n < 2 ? 1 : 0;
+  return n < 2;
 }
 
-int LibertyTouchesWeakChain(const GameRecord& r, int colour, int liberty) {
+bool LibertyTouchesWeakChain(const GameRecord& r, int colour, int liberty) {
   for (int offset : neighbourOffsets) {
     const int q = liberty + offset;
-    if (!Holds(r, q, colour) || !IsWeakLabel(r.groupLabel[q])) continue;
+    if (!Holds(r, q, colour) || !IsWeakestLabel(r.groupLabel[q])) continue;
     const int stones = ChainStones(r, q);
-    if (stones == 2 || stones > 3) return 1;
+    if (stones == 2 || stones > 3) return true;
   }
-  return 0;
+  return false;
 }
 
-int LibertyTouchesBentThree(GameRecord& r, int colour, int liberty) {
+bool LibertyTouchesBentThree(GameRecord& r, int colour, int liberty) {
   int bent = 0;
   for (int d : {21, -21}) {
     const int candidate = BentThreeCandidate(r, colour, liberty, d);
-    if (candidate < 0) return 0;
+    if (candidate < 0) return false;
     if (candidate > 0) bent = candidate;
   }
-  if (bent == 0) return 0;
+  if (bent == 0) return false;
   for (int d : {21, -21}) {
     const int q = liberty + d;
-    if (Holds(r, q, colour) && ChainStones(r, q) > 1 && ChainOf(r, q) != bent) return 0;
+    if (Holds(r, q, colour) && ChainStones(r, q) > 1 && ChainOf(r, q) != bent) return false;
   }
   for (int d : {1, -1}) {
     const int q = liberty + d;
-    if (Holds(r, q, colour) && ChainStones(r, q) >= 2 && ChainOf(r, q) != bent) return 0;
+    if (Holds(r, q, colour) && ChainStones(r, q) >= 2 && ChainOf(r, q) != bent) return false;
   }
-  return LibertiesAfterMove(r, colour, liberty) == 1 ? 1 : 0;
+  return LibertiesAfterMove(r, colour, liberty) == 1;
 }
 
-int LibertyTouchesLoneStone(GameRecord& r, int colour, int liberty, int /*stonePoint*/) {
-  int result = 0;
+bool LibertyTouchesLoneStone(GameRecord& r, int colour, int liberty, int /*stonePoint*/) {
+  bool result = false;
   for (int d : neighbourOffsets) {
     const int q = liberty + d;
-    if (!Holds(r, q, colour) || r.chainLiberties[q] <= 1 || r.groupLabel[q] <= 1500) continue;
-    if (ChainStones(r, q) != 1 || IsCapturePointEye(r, colour, q, liberty) != 1) continue;
-    result = 1;
-    if (r.boardColour[liberty + 2 * d] == empty && r.vitalPoints[liberty + 3 * d] == colour + keyPointBase) {
+    if (!Holds(r, q, colour) || r.chainLiberties[q] <= 1 || r.groupLabel[q] <= closedThriceLabel) continue;
+    if (ChainStones(r, q) != 1 || !IsCapturePointEye(r, colour, q, liberty)) continue;
+    result = true;
+    if (IsEmpty(r, liberty + 2 * d) && r.vitalPoints[liberty + 3 * d] == colour + keyPointBase) {
       r.vitalPoints[liberty + 3 * d] = 0;
     }
   }
@@ -99,31 +96,22 @@ int LibertyTouchesLoneStone(GameRecord& r, int colour, int liberty, int /*stoneP
 }
 
 void CheckAtariCaptureBack(GameRecord& r) {
-  int n = 1;
-  for (int move = r.moveCount; move >= 1; --move) {
-    const int p = r.moveList[move];
-    if (p <= 0 || p >= gridSize || ChainOf(r, p) != n) continue;
-    const int chain = n;
-    ++n;
-    if (r.chainLiberties[p] != 1 || r.koShapeFlag[chain] == 0) continue;
-    bool besideAtari = false;
-    for (int offset : neighbourOffsets) {
-      if (r.chainLiberties[p + offset] == 1) besideAtari = true;
-    }
-    if (besideAtari) continue;
+  WalkChains(r, [&](int chain, int p) {
+    if (r.chainLiberties[p] != 1 || r.koShapeFlag[chain] == 0) return false;
+    if (!HasNoAtariNeighbour(r, p)) return false;
     const int w = r.boardColour[p];
-    const int k = w ^ 4;
+    const int k = Opponent(w);
     const int liberty = r.atariLiberty[chain];
     // A chain whose liberty was never recorded has no point to look around.
-    if (!IsOnBoard(liberty)) continue;
-    if (IsCapturePointEye(r, w, p, liberty) != 1) continue;
+    if (!IsOnBoard(liberty)) return false;
+    if (!IsCapturePointEye(r, w, p, liberty)) return false;
     int value = 0;
-    if (LibertyTouchesWeakChain(r, w, liberty) == 1) {
+    if (LibertyTouchesWeakChain(r, w, liberty)) {
       value = 4;
-    } else if (LibertyTouchesBentThree(r, w, liberty) == 1 || LibertyTouchesLoneStone(r, w, liberty, p) == 1) {
+    } else if (LibertyTouchesBentThree(r, w, liberty) || LibertyTouchesLoneStone(r, w, liberty, p)) {
       value = 3;
     }
-    if (value == 0) continue;
+    if (value == 0) return false;
     if (value == 3) r.vitalPoints[liberty] = eyeDecidingMark;
     for (int offset : neighbourOffsets) {
       const int q = liberty + offset;
@@ -138,7 +126,8 @@ void CheckAtariCaptureBack(GameRecord& r) {
         break;
       }
     }
-  }
+    return false;
+  });
 }
 
 }  // namespace go

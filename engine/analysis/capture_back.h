@@ -2,7 +2,6 @@
 // the enclosing group a real eye and endangers a weak chain beside the liberty.
 #pragma once
 
-#include "engine/analysis/weak_group_key_points.h"
 #include "game/record.h"
 
 namespace go {
@@ -14,22 +13,22 @@ namespace go {
 // around the liberty.
 void CheckAtariCaptureBack(GameRecord& r);
 
-// 1 when the point of the colour stone at stonePoint would be a real eye once
+// True when the point of the colour stone at stonePoint would be a real eye once
 // captured: fewer than two solid colour diagonals, the first line counting as one.
-int IsCapturePointEye(GameRecord& r, int colour, int stonePoint, int liberty);
+bool IsCapturePointEye(GameRecord& r, int colour, int stonePoint, int liberty);
 
-// 1 when the colour stone on diagonalPoint is safe enough to spoil the eye.
-int IsSolidDiagonalStone(GameRecord& r, int colour, int diagonalPoint, int liberty);
+// True when the colour stone on diagonalPoint is safe enough to spoil the eye.
+bool IsSolidDiagonalStone(GameRecord& r, int colour, int diagonalPoint, int liberty);
 
-// 1 when a weak colour chain of 2 or of more than 3 stones touches liberty.
-int LibertyTouchesWeakChain(const GameRecord& r, int colour, int liberty);
+// True when a weakest colour chain of 2 or of more than 3 stones touches liberty.
+bool LibertyTouchesWeakChain(const GameRecord& r, int colour, int liberty);
 
-// 1 when a weak colour chain of 3 stones with two liberties wraps liberty on
+// True when a weakest colour chain of 3 stones with two liberties wraps liberty on
 // two sides and a colour stone on liberty would stand in atari.
-int LibertyTouchesBentThree(GameRecord& r, int colour, int liberty);
+bool LibertyTouchesBentThree(GameRecord& r, int colour, int liberty);
 
-// 1 when a lone colour stone beside liberty would itself leave a real eye when
+// True when a lone colour stone beside liberty would itself leave a real eye when
 // captured; clears the weak key-point mark two points beyond each such stone.
-int LibertyTouchesLoneStone(GameRecord& r, int colour, int liberty, int stonePoint);
+bool LibertyTouchesLoneStone(GameRecord& r, int colour, int liberty, int stonePoint);
 
 }  // namespace go

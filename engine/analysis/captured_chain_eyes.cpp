@@ -6,39 +6,13 @@
 
 #include "engine/analysis/corner_life.h"
 #include "engine/analysis/group_labels.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
 namespace go {
 namespace {
-
-int EyeMark(int capturingColour) { return capturingColour == black ? blackEyeMark : whiteEyeMark; }
-
-// 1 when the weak colour is the colour the engine moves for.
-int MoverSide(const GameRecord& r, int weakColour) {
-  return (r.moverIsBlack == 1 && weakColour == black) || (r.moverIsBlack == 0 && weakColour == white) ? 1 : 0;
-}
-
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-bool IsOff(const GameRecord& r, int p) { return r.boardColour[p] == offBoard; }
-
-// A stone of the weak colour whose group is not among the weak ones.
-bool IsStrongStone(const GameRecord& r, int p, int colour) {
-  if (!Holds(r, p, colour)) return false;
-  const int label = r.groupLabel[p];
-  return label < 2000 || statusDigit(label) > 2;
-}
-
-// A stone of the weak colour in a weak group; a label of exactly 2000 is neither.
-bool IsWeakStone(const GameRecord& r, int p, int colour) {
-  if (!Holds(r, p, colour)) return false;
-  const int label = r.groupLabel[p];
-  return label > 2000 && statusDigit(label) < 3;
-}
-
-// The step across direction d: the points beside p + d are p + d ± Across(d).
-int Across(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
 // Not in atari: the first-line shapes, then the approach from the second line.
 // Answers -1 when no rule decides.
@@ -70,10 +44,10 @@ int StoneNotInAtari(GameRecord& r, int p, int own, int capturing, int mark) {
   int approach = 0;
   for (const int d : neighbourOffsets) {
     if (!IsEmpty(r, p + d) || !Holds(r, p + 2 * d, capturing)) continue;
-    const int a = Across(d);
+    const int a = AcrossStep(d);
     bool shut = true;
     for (const int b : {p + 2 * d + a, p + 2 * d - a}) {
-      shut = shut && (IsOff(r, b) || IsStrongStone(r, b, own));
+      shut = shut && (IsOffBoard(r, b) || IsStrongStone(r, b, own));
     }
     if (!shut) continue;
     ++qualifying;
@@ -101,7 +75,7 @@ constexpr std::array<DiagonalOuter, 4> diagonalOuters{{{-22, {-43, -23}, {-1, -2
 
 // In atari: the count of strong diagonals and the rules it selects.
 // Answers -1 when no rule decides.
-int StoneInAtari(GameRecord& r, int p, int own, int capturing, int mark, int mover) {
+int StoneInAtari(GameRecord& r, int p, int own, int capturing, int mark, bool mover) {
   int strong = r.edgeDistance[p] == 1 ? 1 : 0;
   int inAtari = 0;
   for (const int d : diagonalOffsets) {
@@ -134,7 +108,7 @@ int StoneInAtari(GameRecord& r, int p, int own, int capturing, int mark, int mov
           return 1;
         }
         if (v == 2 && IsEmpty(r, p + t.check[k]) && LibertiesAfterMove(r, own, o) > 2) {
-          r.vitalPoints[mover == 1 ? d : o] = mark;
+          r.vitalPoints[mover ? d : o] = mark;
           return 1;
         }
       }
@@ -144,7 +118,7 @@ int StoneInAtari(GameRecord& r, int p, int own, int capturing, int mark, int mov
   // The extension rule: the stone could run out along an empty line
   // between stones of its own colour, yet the first step stands in atari.
   for (const int d : neighbourOffsets) {
-    const int a = Across(d);
+    const int a = AcrossStep(d);
     const int step = p + d;
     const int next = p + 2 * d;
     const int beyond = p + 3 * d;
@@ -153,17 +127,17 @@ int StoneInAtari(GameRecord& r, int p, int own, int capturing, int mark, int mov
     if (Holds(r, beyond, capturing)) continue;
     const std::array<int, 2> beside{next + a, next - a};
     if (!Holds(r, beside[0], own) && !Holds(r, beside[1], own)) continue;
-    const bool beyondHolds = IsOff(r, beyond) || (Holds(r, beyond, own) && r.chainLiberties[beyond] > 1);
+    const bool beyondHolds = IsOffBoard(r, beyond) || (Holds(r, beyond, own) && r.chainLiberties[beyond] > 1);
     bool sound = true;
     for (const int b : beside) {
-      if (IsOff(r, b)) continue;
+      if (IsOffBoard(r, b)) continue;
       const bool ok = Holds(r, b, own) &&
                       (r.chainLiberties[b] > 2 || (r.chainLiberties[b] == 2 && beyondHolds));
       sound = sound && ok;
     }
     if (!sound) continue;
     if (LibertiesAfterMove(r, own, step) != 1) continue;
-    r.vitalPoints[mover == 0 && IsEmpty(r, beyond) ? next : step] = mark;
+    r.vitalPoints[!mover && IsEmpty(r, beyond) ? next : step] = mark;
     return 1;
   }
   return -1;
@@ -237,26 +211,25 @@ constexpr std::array<PairEnd, 4> pairEnds{{
 bool Pinched(const GameRecord& r, int p, int side, int capturing) {
   const int plus = p + side;
   const int minus = p - side;
-  return (Holds(r, plus, capturing) && (Holds(r, minus, capturing) || IsOff(r, minus))) ||
-         (IsOff(r, plus) && Holds(r, minus, capturing));
+  return (Holds(r, plus, capturing) && (Holds(r, minus, capturing) || IsOffBoard(r, minus))) ||
+         (IsOffBoard(r, plus) && Holds(r, minus, capturing));
 }
 
 }  // namespace
 
 int EvalCapturedStone(GameRecord& r, int point) {
   const int own = r.boardColour[point];
-  const int capturing = own ^ 4;
-  const int mark = EyeMark(capturing);
-  const int answer = r.chainLiberties[point] != 1
-                         ? StoneNotInAtari(r, point, own, capturing, mark)
-                         : StoneInAtari(r, point, own, capturing, mark, MoverSide(r, own));
+  const int capturing = Opponent(own);
+  const int mark = EyeMarkOf(capturing);
+  const int answer = r.chainLiberties[point] != 1 ? StoneNotInAtari(r, point, own, capturing, mark)
+                                                  : StoneInAtari(r, point, own, capturing, mark, IsMoverColour(r, own));
   if (answer >= 0) return answer;
   return SharedEnding(r, point, own, capturing);
 }
 
 int EvalCapturedPair(GameRecord& r, int point) {
   const int own = r.boardColour[point];
-  const int capturing = own ^ 4;
+  const int capturing = Opponent(own);
   int partner = 0;
   for (const int d : neighbourOffsets) {
     if (Holds(r, point + d, own)) {
@@ -267,7 +240,7 @@ int EvalCapturedPair(GameRecord& r, int point) {
   if (r.chainLiberties[point] == 1) {
     const int beyondPartner = partner + (partner - point);
     for (const int q : {point + 21, point - 21, point + 1, point - 1, beyondPartner}) {
-      if (IsEmpty(r, q) && FindSoleAtariNeighbourPoint(r, own, q) == 1) return 0;
+      if (IsEmpty(r, q) && FindSoleAtariNeighbourPoint(r, own, q)) return 0;
     }
   }
   const int first = PairStoneKeyPoint(r, own, capturing, point);
@@ -276,7 +249,7 @@ int EvalCapturedPair(GameRecord& r, int point) {
   if (second == 0) return 0;
   if (first == soundPairEnd && second == soundPairEnd) return 2;
   if (first != soundPairEnd && second != soundPairEnd) return 0;
-  r.vitalPoints[first == soundPairEnd ? second : first] = EyeMark(capturing);
+  r.vitalPoints[first == soundPairEnd ? second : first] = EyeMarkOf(capturing);
   return 1;
 }
 
@@ -289,7 +262,7 @@ int PairStoneKeyPoint(const GameRecord& r, int weakColour, int capturingColour, 
     if (Holds(r, d[0], capturingColour) || Holds(r, d[1], capturingColour)) return soundPairEnd;
     int shut = 0;
     for (const int q : d) {
-      if (IsOff(r, q) || IsStrongStone(r, q, own)) ++shut;
+      if (IsOffBoard(r, q) || IsStrongStone(r, q, own)) ++shut;
     }
     const int z = 2 - shut;
     if (z == 0) {

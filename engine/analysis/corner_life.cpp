@@ -3,6 +3,7 @@
 #include "engine/analysis/corner_life.h"
 
 #include "engine/analysis/group_labels.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 #include "game/geometry.h"
@@ -11,20 +12,9 @@ namespace go {
 
 namespace {
 
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-bool IsStoneColour(int colour) { return colour == black || colour == white; }
-
 void SettleChainAt(GameRecord& r, int p) {
   const int chain = ChainOf(r, p);
   if (chain != 0) r.chainSettledFlag[chain] = 1;
-}
-
-// A stone whose group is not in danger: any label below 2000, or a status
-// digit above 2.
-bool IsStrongStone(const GameRecord& r, int p, int colour) {
-  if (!Holds(r, p, colour)) return false;
-  const int label = r.groupLabel[p];
-  return label < 2000 || statusDigit(label) > 2;
 }
 
 // Diagonals of p holding strong stones of colour, and one more on the first line.
@@ -36,18 +26,11 @@ int StrongDiagonals(const GameRecord& r, int p, int colour) {
   return n;
 }
 
-bool NeighbourInAtari(const GameRecord& r, int p) {
-  for (int offset : neighbourOffsets) {
-    if (r.chainLiberties[p + offset] == 1) return true;
-  }
-  return false;
-}
-
 // The empty neighbour of point where colour would stand in atari, with no
 // chain in atari around either point and no stone of colour beside it; 0 when
 // there is none.
 int SelfAtariPoint(GameRecord& r, int colour, int point) {
-  if (NeighbourInAtari(r, point)) return 0;
+  if (!HasNoAtariNeighbour(r, point)) return 0;
   int e = 0;
   for (int offset : neighbourOffsets) {
     if (IsEmpty(r, point + offset)) {
@@ -131,12 +114,12 @@ void CornerLifeShapesB(GameRecord& r) {
     if (!Holds(r, wallA, own) || r.chainLiberties[wallA] <= 1) continue;
     if (!Holds(r, wallB, own) || r.chainLiberties[wallB] <= 1) continue;
     if (!Holds(r, f.At(2, 3), own) || !Holds(r, f.At(3, 2), own)) continue;
-    auto closed = [&](int p) { return Holds(r, p, own) || (IsEmpty(r, p) && r.groupLabel[p] > 3000); };
+    auto closed = [&](int p) { return Holds(r, p, own) || (IsEmpty(r, p) && r.groupLabel[p] > neutralRegion); };
     if (!closed(f.At(2, 4)) || !closed(f.At(4, 2))) continue;
 
     // The shape matches: this corner ends the pass whether or not it credits.
     const int other = Opponent(own);
-    const int eyeMark = own == black ? blackEyeMark : whiteEyeMark;
+    const int eyeMark = EyeMarkOf(own);
     const int a12 = f.At(1, 2), a21 = f.At(2, 1);
     const int label = r.groupLabel[f.At(2, 2)];
     if (Holds(r, a12, other) && Holds(r, a21, other)) {
@@ -231,38 +214,38 @@ int EyePairCheck(GameRecord& r, int capturingColour, int weakColour, int partner
   return mark(q);
 }
 
-int OpponentSelfAtariAt(GameRecord& r, int colour, int point) { return SelfAtariPoint(r, colour, point) != 0 ? 1 : 0; }
+bool OpponentSelfAtariAt(GameRecord& r, int colour, int point) { return SelfAtariPoint(r, colour, point) != 0; }
 
-int RealEyeCheck(GameRecord& r, int colour, int point) {
+bool RealEyeCheck(GameRecord& r, int colour, int point) {
   const int e = SelfAtariPoint(r, colour, point);
-  if (e == 0) return 0;
+  if (e == 0) return false;
   const int n = StrongDiagonals(r, e, colour);
-  if (n == 0) return 1;
-  if (n >= 2) return 0;
+  if (n == 0) return true;
+  if (n >= 2) return false;
   for (int offset : diagonalOffsets) {
     const int p = e + offset;
-    if (IsEmpty(r, p) && r.groupLabel[p] < bordersWhite) return 0;
+    if (IsEmpty(r, p) && r.groupLabel[p] < bordersWhite) return false;
   }
-  return 1;
+  return true;
 }
 
-int KoFlagNeighbour(const GameRecord& r, int point) {
+bool KoFlagNeighbour(const GameRecord& r, int point) {
   for (int offset : neighbourOffsets) {
     const int n = point + offset;
     const int chain = ChainOf(r, n);
-    if (r.chainLiberties[n] == 1 && chain != 0 && r.koShapeFlag[chain] != 0) return 1;
+    if (r.chainLiberties[n] == 1 && chain != 0 && r.koShapeFlag[chain] != 0) return true;
   }
-  return 0;
+  return false;
 }
 
-int FindSoleAtariNeighbourPoint(const GameRecord& r, int colour, int point) {
+bool FindSoleAtariNeighbourPoint(const GameRecord& r, int colour, int point) {
   int inAtari = 0;
   for (int offset : neighbourOffsets) {
     const int n = point + offset;
     if (r.chainLiberties[n] == 1) ++inAtari;
-    if (!Holds(r, n, colour) && r.boardColour[n] != offBoard) return 0;
+    if (!Holds(r, n, colour) && !IsOffBoard(r, n)) return false;
   }
-  return inAtari == 1 ? 1 : 0;
+  return inAtari == 1;
 }
 
 }  // namespace go

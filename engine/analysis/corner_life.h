@@ -8,10 +8,6 @@
 
 namespace go {
 
-// Mark on an empty point in vitalPoints where a shape or eye test settles the
-// point: the point that decides the eye.
-constexpr int eyeDecidingMark = 12;
-
 // One corner seen from its 1-1 point: u steps along the columns, v along the
 // rows, so that (i, j) is the point origin + (i - 1)u + (j - 1)v.
 struct CornerFrame {
@@ -52,21 +48,21 @@ void FalseEyeCheck(GameRecord& r, int capturingColour, int stoneColour, int ston
 // the eye is sure, 0 when it is not.
 int EyePairCheck(GameRecord& r, int capturingColour, int weakColour, int partnerPoint, int point);
 
-// 1 when a stone of colour on the first empty neighbour of point would stand
+// True when a stone of colour on the first empty neighbour of point would stand
 // in atari, with no chain in atari around point or that neighbour and no
-// stone of colour beside it; else 0.
-int OpponentSelfAtariAt(GameRecord& r, int colour, int point);
+// stone of colour beside it.
+bool OpponentSelfAtariAt(GameRecord& r, int colour, int point);
 
-// 1 when, as for OpponentSelfAtariAt, colour would stand in atari on the
+// True when, as for OpponentSelfAtariAt, colour would stand in atari on the
 // first empty neighbour of point, and that neighbour's diagonals leave it a
-// real eye for the other side; else 0.
-int RealEyeCheck(GameRecord& r, int colour, int point);
+// real eye for the other side.
+bool RealEyeCheck(GameRecord& r, int colour, int point);
 
-// 1 when a neighbour of point is a chain in atari with its ko shape flag set.
-int KoFlagNeighbour(const GameRecord& r, int point);
+// True when a neighbour of point is a chain in atari with its ko shape flag set.
+bool KoFlagNeighbour(const GameRecord& r, int point);
 
-// 1 when exactly one neighbour of point is a chain in atari and every
-// neighbour holds colour or is off the board; else 0.
-int FindSoleAtariNeighbourPoint(const GameRecord& r, int colour, int point);
+// True when exactly one neighbour of point is a chain in atari and every
+// neighbour holds colour or is off the board.
+bool FindSoleAtariNeighbourPoint(const GameRecord& r, int colour, int point);
 
 }  // namespace go

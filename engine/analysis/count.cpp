@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -24,7 +25,7 @@ void FloodRegion(GameRecord& r, int other, int p, int& counter, bool& touchesOth
   }
   for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.regionMarks[q] != visited && r.boardColour[q] == empty) {
+    if (r.regionMarks[q] != visited && IsEmpty(r, q)) {
       FloodRegion(r, other, q, counter, touchesOther);
     }
   }
@@ -32,22 +33,22 @@ void FloodRegion(GameRecord& r, int other, int p, int& counter, bool& touchesOth
 
 }  // namespace
 
-int FillPlainRegion(GameRecord& r, int other, int p, int& counter) {
+bool FillPlainRegion(GameRecord& r, int other, int p, int& counter) {
   bool touchesOther = false;
   FloodRegion(r, other, p, counter, touchesOther);
-  return touchesOther ? 0 : 1;
+  return !touchesOther;
 }
 
 void CountPlainTerritory(GameRecord& r) {
   for (int m = r.moveCount; m >= 1; --m) {
     const int s = r.moveList[m];
     const int colour = r.boardColour[s];
-    if (colour != black && colour != white) continue;
+    if (!IsStoneColour(colour)) continue;
     for (int d : neighbourOffsets) {
       const int q = s + d;
-      if (r.boardColour[q] != empty || r.regionMarks[q] == visited) continue;
+      if (!IsEmpty(r, q) || r.regionMarks[q] == visited) continue;
       int counter = 0;
-      if (FillPlainRegion(r, Opponent(colour), q, counter) == 1) {
+      if (FillPlainRegion(r, Opponent(colour), q, counter)) {
         (colour == black ? r.blackScore : r.whiteScore) += counter;
       }
     }
@@ -72,7 +73,7 @@ void ComposeResultText(GameRecord& r) {
       r.judgementText = "白 " + std::to_string(-n) + " 目勝ち";
     } else {
       r.judgementText = "  持碁";
-      if (r.endPhase != 0) r.window->ShowText(TextSlot::Label20, "めでたし めでたし !");
+      if (r.endPhase != gamePlaying) r.window->ShowText(TextSlot::Label20, "めでたし めでたし !");
     }
     return;
   }

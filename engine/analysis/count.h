@@ -12,9 +12,9 @@ namespace go {
 void CountPlainTerritory(GameRecord& r);
 
 // Floods the whole empty region through p, marking it in regionMarks and
-// adding its size to counter. Answers 1 when no point of the region touches a
-// stone of colour other, else 0; either way the whole region is marked.
-int FillPlainRegion(GameRecord& r, int other, int p, int& counter);
+// adding its size to counter. True when no point of the region touches a
+// stone of colour other; either way the whole region is marked.
+bool FillPlainRegion(GameRecord& r, int other, int p, int& counter);
 
 // Shows the territory line in Label11 and the result in Label13, and sets
 // scoreDifference to black's score minus white's before the result is composed.

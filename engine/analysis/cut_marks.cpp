@@ -2,6 +2,7 @@
 // diagonal pair, one-point jump and knight's move, and the atari-mouth pass.
 #include "engine/analysis/cut_marks.h"
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
@@ -39,17 +40,17 @@ struct Shape {
       : r(rec),
         own(rec.boardColour[s]),
         opp(Opponent(rec.boardColour[s])),
-        closure(own == black ? bordersBlack : bordersWhite),
-        mark(own == black ? 1 : 2) {}
+        closure(SideCode(own)),
+        mark(own == black ? blackCutMark : whiteCutMark) {}
 
   bool Own(int p) const { return r.boardColour[p] == own; }
   bool Opp(int p) const { return r.boardColour[p] == opp; }
-  bool Free(int p) const { return r.boardColour[p] == empty; }
-  int Libs(int p) const { return IsStone(p) ? r.chainLiberties[p] : 0; }
-  bool IsStone(int p) const { return r.boardColour[p] == black || r.boardColour[p] == white; }
+  bool Empty(int p) const { return IsEmpty(r, p); }
+  int Libs(int p) const { return Stone(p) ? r.chainLiberties[p] : 0; }
+  bool Stone(int p) const { return IsStone(r, p); }
   bool OppWith(int p, int moreThan) const { return Opp(p) && Libs(p) > moreThan; }
   // Exactly one of the two points is an own stone and the other is empty.
-  bool OneOwnOneFree(int p, int q) const { return (Own(p) && Free(q)) || (Own(q) && Free(p)); }
+  bool OneOwnOneEmpty(int p, int q) const { return (Own(p) && Empty(q)) || (Own(q) && Empty(p)); }
   // The chain through the stone at p is a ko-like stone or has a recapture.
   bool KoOrSnapback(int p) const {
     const int c = ChainOf(r, p);
@@ -83,8 +84,8 @@ void DiagonalPair(const Shape& k, const Frame& f) {
   };
   const Cut cuts[2] = {{p, q, f.At(1, -1), f.At(2, 0)}, {q, p, f.At(-1, 1), f.At(0, 2)}};
   for (const Cut& c : cuts) {
-    if (!k.Free(c.point)) continue;
-    auto koStone = [&](int n) { return k.IsStone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
+    if (!k.Empty(c.point)) continue;
+    auto koStone = [&](int n) { return k.Stone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
     if (koStone(c.side1) || koStone(c.side2)) {
       if (k.OppWith(c.other, 1)) r.vitalPoints[c.point] = k.mark;
       continue;
@@ -103,11 +104,11 @@ void DiagonalPair(const Shape& k, const Frame& f) {
 bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, int g) {
   GameRecord& r = k.r;
   if (k.Libs(push) == 2) {
-    if (k.OneOwnOneFree(nearEnd, farEnd)) return true;
+    if (k.OneOwnOneEmpty(nearEnd, farEnd)) return true;
     const bool twoLibEnd = (k.Opp(nearEnd) && k.Libs(nearEnd) == 2) || (k.Opp(farEnd) && k.Libs(farEnd) == 2);
     if (twoLibEnd && LibertiesAfterMove(r, k.own, side) > 2) return true;
   }
-  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g) != 0;
+  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g);
 }
 
 // An end of the jump can be taken by the opponent: a stone of its own in atari
@@ -116,8 +117,8 @@ bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, i
 bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside) {
   GameRecord& r = k.r;
   if (k.Opp(end) && k.Libs(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
-  if (!k.Free(end)) return false;
-  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g) != 0;
+  if (!k.Empty(end)) return false;
+  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g);
 }
 
 // The one-point jump of s toward the canonical K = s+42, in one orientation.
@@ -129,18 +130,18 @@ bool OnePointJump(const Shape& k, const Frame& f) {
   const int g = f.At(1, 0);
   const int l = f.At(1, -1);
   const int rr = f.At(1, 1);
-  if (!k.Free(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
+  if (!k.Empty(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
   // The ends of the jump: beside s and beside K, on the low and high y sides.
   const int sLow = f.At(0, -1);
   const int sHigh = f.At(0, 1);
   const int kLow = f.At(2, -1);
   const int kHigh = f.At(2, 1);
 
-  if (k.Free(l) && k.Free(rr)) {
+  if (k.Empty(l) && k.Empty(rr)) {
     k.Close(g);
-  } else if (k.Free(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
+  } else if (k.Empty(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
     k.Close(l);
-  } else if (k.Free(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
+  } else if (k.Empty(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
     k.Close(rr);
   }
 
@@ -150,15 +151,15 @@ bool OnePointJump(const Shape& k, const Frame& f) {
     if (!cut) {
       cut = (k.Own(l) && k.Libs(l) == 1 && !k.Own(rr)) || (k.Own(rr) && k.Libs(rr) == 1 && !k.Own(l));
     }
-    if (!cut && k.Free(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
-    if (!cut && k.Free(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
+    if (!cut && k.Empty(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
+    if (!cut && k.Empty(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
     if (cut) {
       k.CutMark(g);
       return true;
     }
   }
 
-  if (k.Free(l) && k.Free(rr)) {
+  if (k.Empty(l) && k.Empty(rr)) {
     bool cut = (k.Libs(s) == 2 && !k.Own(sHigh) && !k.Own(sLow)) ||
                (k.Libs(kk) == 2 && !k.Own(kLow) && !k.Own(kHigh));
     const int flanks[4][2] = {{sHigh, sLow}, {kHigh, kLow}, {sHigh, kLow}, {kHigh, sLow}};
@@ -166,7 +167,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
       const int x = flanks[i][0];
       const int y = flanks[i][1];
       if (!k.OppWith(x, 1) || !k.OppWith(y, 1)) continue;
-      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g) == 0;
+      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || !CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g);
     }
     if (cut) {
       k.CutMark(g);
@@ -184,7 +185,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
     r.vitalPoints[g] = cutMarkJumpEnds;
     return true;
   }
-  if (!k.Free(l) || !k.Free(rr) || k.OneOwnOneFree(sHigh, kHigh) || k.OneOwnOneFree(sLow, kLow)) return true;
+  if (!k.Empty(l) || !k.Empty(rr) || k.OneOwnOneEmpty(sHigh, kHigh) || k.OneOwnOneEmpty(sLow, kLow)) return true;
 
   // Each end point is strong for the opponent on its own, or as a two-liberty
   // stone with a second opponent stone at one of the points named with it.
@@ -200,7 +201,7 @@ bool OnePointJump(const Shape& k, const Frame& f) {
   for (const End& e : ends) {
     bool strong = k.OppWith(e.point, 2);
     if (!strong && k.Opp(e.point) && k.Libs(e.point) == 2) strong = k.Opp(e.partner1) || k.Opp(e.partner2);
-    if (!strong && k.Free(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
+    if (!strong && k.Empty(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
     if (!strong) return false;
   }
   k.CutMark(g);
@@ -217,7 +218,7 @@ bool KnightsMove(const Shape& k, const Frame& f) {
   const int b = f.At(1, 1);
   const int c = f.At(2, 0);
   const int d = f.At(0, 1);
-  if (!k.Free(a) || !k.Free(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
+  if (!k.Empty(a) || !k.Empty(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
   const int lowA = f.At(1, -1);   // s+20 canonical
   const int lowK = f.At(2, -1);   // s+41
   const int highS = f.At(0, 2);   // s+2
@@ -231,9 +232,9 @@ bool KnightsMove(const Shape& k, const Frame& f) {
 
   if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return false;
 
-  if (k.OppWith(c, 1) && !k.OneOwnOneFree(highS, highB)) {
-    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Free(d) && k.Free(f.At(-1, 1)) &&
-                             k.Free(highS) && k.Free(highB);
+  if (k.OppWith(c, 1) && !k.OneOwnOneEmpty(highS, highB)) {
+    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Empty(d) && k.Empty(f.At(-1, 1)) &&
+                             k.Empty(highS) && k.Empty(highB);
     if (!roomyCentre) {
       const bool cuts = (k.Libs(c) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, c), b, a)) ||
                         (k.Libs(c) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, b));
@@ -243,9 +244,9 @@ bool KnightsMove(const Shape& k, const Frame& f) {
       }
     }
   }
-  if (k.OppWith(d, 1) && !k.OneOwnOneFree(lowA, lowK)) {
-    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Free(lowA) && k.Free(lowK) && k.Free(c) &&
-                             k.Free(f.At(3, 0));
+  if (k.OppWith(d, 1) && !k.OneOwnOneEmpty(lowA, lowK)) {
+    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Empty(lowA) && k.Empty(lowK) && k.Empty(c) &&
+                             k.Empty(f.At(3, 0));
     if (!roomyCentre) {
       const bool cuts = (k.Libs(d) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, d), a, b)) ||
                         (k.Libs(d) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, a));
@@ -255,10 +256,10 @@ bool KnightsMove(const Shape& k, const Frame& f) {
       }
     }
   }
-  if (k.Free(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
+  if (k.Empty(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
       OpponentCanHoldPair(r, s, a, c, b)) {
     r.vitalPoints[b] = k.mark;
-  } else if (k.Free(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
+  } else if (k.Empty(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
              (!k.Own(highB) || k.Opp(highS) || k.Opp(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
     r.vitalPoints[a] = k.mark;
   }
@@ -281,17 +282,17 @@ void MarkDiagonalShapePoints(GameRecord& r) {
     for (const auto& shape : shapes) {
       const Frame f{s, shape.swap, shape.mx, shape.my};
       const int l = f.At(1, 0);
-      if (!k.Free(l) || !k.Own(f.At(2, 0))) continue;
+      if (!k.Empty(l) || !k.Own(f.At(2, 0))) continue;
       int h = 0;
-      if (k.Free(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
+      if (k.Empty(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
         h = f.At(1, 1);
-      } else if (k.Free(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
+      } else if (k.Empty(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
         h = f.At(1, -1);
       }
       if (h == 0) continue;
       if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
-        const bool engineSide = (k.own == black) == (r.moverIsBlack != 0);
-        r.vitalPoints[l] = engineSide ? k.mark : cutMarkOtherSide;
+        const bool engineSide = IsMoverColour(r, k.own);
+        r.vitalPoints[l] = engineSide ? (k.own == black ? blackShapeMark : whiteShapeMark) : otherSideShapeMark;
       }
       break;
     }
@@ -332,11 +333,11 @@ void MarkAtariMouths(GameRecord& r) {
     const Shape k(r, s);
     for (const Frame& f : {Canonical(s), Frame{s, true, 1, 1}}) {
       const int mouth = f.At(1, 0);
-      if (!k.IsStone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
+      if (!k.Stone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
       const int chain = ChainOf(r, mouth);
       if (r.escapeLiberties[chain] == 0) continue;
       auto openSide = [&](int corner, int p, int q) {
-        return k.Own(corner) && k.Free(p) && k.Free(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
+        return k.Own(corner) && k.Empty(p) && k.Empty(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
       };
       if (openSide(f.At(1, 1), f.At(0, 1), f.At(2, 1)) || openSide(f.At(1, -1), f.At(0, -1), f.At(2, -1))) {
         r.eyeShapeFlag[chain] = 1;
@@ -345,73 +346,70 @@ void MarkAtariMouths(GameRecord& r) {
   }
 }
 
-int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
+bool OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3) {
   const int own = r.boardColour[s];
   const int opp = Opponent(own);
-  if (r.boardColour[p] != empty || r.boardColour[q3] != empty || r.boardColour[q2] != empty) return 0;
-  if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return 0;
+  if (!IsEmpty(r, p) || !IsEmpty(r, q3) || !IsEmpty(r, q2)) return false;
+  if (HasNoStoneAround(r, opp, q3) && HasNoStoneAround(r, opp, q2)) return false;
   const int top = r.moveCount;
   if (WithReadingStones(r, top, {{own, p}, {opp, q3}}, 1,
                         [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q2); })) {
-    return 0;
+    return false;
   }
   return WithReadingStones(r, top, {{own, p}, {opp, q2}}, 0,
-                           [&](int t) { return IsCapturableIfPlayed(r, opp, own, t, q3) ? 0 : 1; });
+                           [&](int t) { return !IsCapturableIfPlayed(r, opp, own, t, q3); });
 }
 
-int HasNoStoneAround(const GameRecord& r, int colour, int p) {
-  for (int d : {21, -21, 1, -1, -22, -20, 20, 22}) {
-    if (r.boardColour[p + d] == colour) return 0;
+bool HasNoStoneAround(const GameRecord& r, int colour, int p) {
+  for (int d : aroundOffsets) {
+    if (r.boardColour[p + d] == colour) return false;
   }
-  return 1;
+  return true;
 }
 
-int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
+bool IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2) {
   const PointMap& b = r.boardColour;
-  if (b[q2] != empty || b[q1] != empty || b[p2] == opp || b[p1] == opp) return 0;
-  if (b[p2] == own && b[p1] == own) return 1;
+  if (!IsEmpty(r, q2) || !IsEmpty(r, q1) || b[p2] == opp || b[p1] == opp) return false;
+  if (b[p2] == own && b[p1] == own) return true;
   if (r.edgeDistance[p2] == 2 && r.edgeDistance[p1] == 2 && CountEmptyNeighbours(r, p2) == 3 &&
       CountEmptyNeighbours(r, p1) == 3) {
-    return 1;
+    return true;
   }
-  auto holds = [&](int p) { return b[p] == own || (b[p] == empty && LibertiesAfterMove(r, opp, p) < 3); };
+  auto holds = [&](int p) { return b[p] == own || (IsEmpty(r, p) && LibertiesAfterMove(r, opp, p) < 3); };
   const bool f2 = holds(p2);
   const bool f1 = holds(p1);
-  if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return 1;
+  if ((f1 && f2) || IsCapturableIfPlayed(r, opp, own, r.moveCount, q2)) return true;
   return WithReadingStones(r, r.moveCount, {{opp, q2}, {own, q1}}, 0, [&](int t) {
-    return (f2 && b[p1] == empty && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
-                   (f1 && b[p2] == empty && IsCapturableIfPlayed(r, opp, own, t, p2))
-               ? 1
-               : 0;
+    return (f2 && IsEmpty(r, p1) && IsCapturableIfPlayed(r, opp, own, t, p1)) ||
+           (f1 && IsEmpty(r, p2) && IsCapturableIfPlayed(r, opp, own, t, p2));
   });
 }
 
 int CountEmptyNeighbours(const GameRecord& r, int p) {
   int count = 0;
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] == empty) ++count;
+    if (IsEmpty(r, p + d)) ++count;
   }
   return count;
 }
 
-int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
-  const PointMap& b = r.boardColour;
-  if (b[q3] != empty || b[q2] != empty || b[q1] != empty || b[p2] == empty || b[p1] == empty) return 0;
+bool CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3) {
+  if (!IsEmpty(r, q3) || !IsEmpty(r, q2) || !IsEmpty(r, q1) || IsEmpty(r, p2) || IsEmpty(r, p1)) return false;
   const int c = LibertiesAfterMove(r, own, q2);
   const int d = LibertiesAfterMove(r, own, q1);
-  if (c <= 2 && d <= 2) return 0;
+  if (c <= 2 && d <= 2) return false;
   auto libs = [&](int p) { return IsStone(r, p) ? r.chainLiberties[p] : 0; };
-  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return 1;
+  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return true;
   if (c > 2 && libs(p2) == 3 &&
       WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q2}}, 0,
                         [&](int t) { return IsChainCapturable(r, opp, own, t, p2); })) {
-    return 1;
+    return true;
   }
   if (d >= 3 && libs(p1) == 3) {
     return WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q1}}, 0,
                              [&](int t) { return IsChainCapturable(r, opp, own, t, p1); });
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

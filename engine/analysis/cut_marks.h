@@ -6,11 +6,6 @@
 
 namespace go {
 
-// Mark codes written into vitalPoints by the cut rules.
-constexpr int cutMarkBoth = 3;         // a cut mark on a point that already carries a mark
-constexpr int cutMarkJumpEnds = 15;    // a one-point jump whose two ends can be taken
-constexpr int cutMarkOtherSide = 45;   // a shape point of the side the engine does not play
-
 // Walks the move list from the newest move down and marks, beside each
 // two-liberty stone whose shape is closed on three sides, the point the
 // opponent would cut at: 1 (black) or 2 (white) for a stone of the engine's
@@ -37,22 +32,22 @@ void MarkKnightsMoveCuts(GameRecord& r, int s);
 // in the mouth of a stone's shape and still have an escape.
 void MarkAtariMouths(GameRecord& r);
 
-// 1 when, after an own stone on p, the opponent of the stone on s can play q2
+// True when, after an own stone on p, the opponent of the stone on s can play q2
 // beside its stone on q3, and q3 beside its stone on q2, without the stone
-// being capturable; 0 also when a point is taken or no opponent stone is near.
-int OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3);
+// being capturable; false also when a point is taken or no opponent stone is near.
+bool OpponentCanHoldPair(GameRecord& r, int s, int p, int q2, int q3);
 
-// 1 when none of the eight points around p holds a stone of colour.
-int HasNoStoneAround(const GameRecord& r, int colour, int p);
+// True when none of the eight points around p holds a stone of colour.
+bool HasNoStoneAround(const GameRecord& r, int colour, int p);
 
-// 1 when own can defend the gap q2 against opp's push through the points p1/p2.
-int IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2);
+// True when own can defend the gap q2 against opp's push through the points p1/p2.
+bool IsGapDefended(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2);
 
 // The number of empty points among the four neighbours of p.
 int CountEmptyNeighbours(const GameRecord& r, int p);
 
-// 1 when own, playing beside the gap, can attack one of the flanking opponent
+// True when own, playing beside the gap, can attack one of the flanking opponent
 // chains through p1 or p2.
-int CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3);
+bool CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int q1, int q2, int q3);
 
 }  // namespace go

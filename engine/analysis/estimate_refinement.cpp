@@ -6,6 +6,7 @@
 
 #include "engine/analysis/nakade.h"
 #include "engine/analysis/region_flood.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
@@ -13,17 +14,11 @@
 namespace go {
 namespace {
 
-constexpr std::array<int, 4> orthogonal{21, -21, 1, -1};
-constexpr std::array<int, 4> diagonal{-22, -20, 20, 22};
+constexpr int regionMark = 10;  // regionMarks of a point the extension flood has visited
 
-// A stone is dead once its label is below this; below deadRaceLabel it also
-// takes part in the snapback and race tests.
-constexpr int deadLabel = -10;
-constexpr int deadRaceLabel = -12;
-constexpr int regionMark = 10;
-
-int ClosureOf(int colour) { return colour == black ? bordersWhite : bordersBlack; }       // who surrounds it
-int TerritoryOf(int colour) { return colour == black ? whiteTerritory : blackTerritory; }  // of the surrounder
+// The codes of the colour that surrounds a stone of colour.
+int ClosureOf(int colour) { return SideCode(Opponent(colour)); }
+int TerritoryOf(int colour) { return TerritoryCode(Opponent(colour)); }
 bool InGrid(int p) { return p > 0 && p < gridSize; }
 
 // D1: a group label with a weak status digit turns dead.
@@ -31,7 +26,7 @@ void KillWeakGroups(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s)) continue;
-    if (r.groupLabel[s] > 2000 && r.chainStatusDigit[ChainOf(r, s)] < 3) r.groupLabel[s] = -r.groupLabel[s];
+    if (r.groupLabel[s] > atariOrClosedLabel && ChainStatusOf(r, s) < 3) r.groupLabel[s] = -r.groupLabel[s];
   }
 }
 
@@ -43,10 +38,10 @@ bool JoinedToGroup(const GameRecord& r, int chain, int h, int label) {
     if (other == 0 || other == chain || r.groupLabel[q] != label) return false;
     return r.chainSize[chain] > 1 || r.chainSize[other] > 1;
   };
-  for (int d : diagonal) {
+  for (int d : diagonalOffsets) {
     if (joined(h + d)) return true;
   }
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     if (IsEmpty(r, h + d) && joined(h + 2 * d)) return true;
   }
   return false;
@@ -56,8 +51,8 @@ bool JoinedToGroup(const GameRecord& r, int chain, int h, int label) {
 void ReviveLonelyChains(GameRecord& r) {
   WalkChains(r, [&](int chain, int h) {
     const int label = r.groupLabel[h];
-    if (label < deadLabel && r.chainSize[chain] < 7 && !JoinedToGroup(r, chain, h, label) &&
-        (r.chainSize[chain] < 4 || IsDeadShapeBySize(r, h)) && RegionLargerThanSix(r, h) == 0) {
+    if (IsDeadStoneLabel(label) && r.chainSize[chain] < 7 && !JoinedToGroup(r, chain, h, label) &&
+        (r.chainSize[chain] < 4 || IsDeadShapeBySize(r, h)) && !RegionLargerThanSix(r, h)) {
       FloodDeadRegion(r, h);
     }
     return false;
@@ -70,15 +65,15 @@ void SaveSnapbacks(GameRecord& r) {
     const int partner = r.snapbackPartner[chain];
     if (partner <= 0 || partner >= chainTableSize) return false;
     bool found = false;
-    for (int d : orthogonal) {
-      if (ChainOf(r, h + d) == partner && r.groupLabel[h + d] < deadRaceLabel) {
+    for (int d : neighbourOffsets) {
+      if (ChainOf(r, h + d) == partner && IsDeadRaceLabel(r.groupLabel[h + d])) {
         found = true;
         break;
       }
     }
     if (!found) return false;
     r.groupLabel[h] = snapbackSavedLabel;
-    for (int d : orthogonal) {
+    for (int d : neighbourOffsets) {
       if (r.boardColour[h + d] == r.boardColour[h]) {
         r.groupLabel[h + d] = snapbackSavedLabel;
         break;
@@ -94,12 +89,12 @@ void ReviveRacingGroups(GameRecord& r) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s)) continue;
     const int a = r.groupLabel[s];
-    if (r.chainLiberties[s] <= 1 || a >= deadRaceLabel) continue;
+    if (r.chainLiberties[s] <= 1 || !IsDeadRaceLabel(a)) continue;
     int w = 0;
-    for (int d : orthogonal) {
+    for (int d : neighbourOffsets) {
       const int q = s + d;
       if (r.boardColour[q] == Opponent(r.boardColour[s]) && r.chainLiberties[q] > 1 &&
-          r.groupLabel[q] < deadRaceLabel) {
+          IsDeadRaceLabel(r.groupLabel[q])) {
         w = r.groupLabel[q];
         break;
       }
@@ -110,7 +105,7 @@ void ReviveRacingGroups(GameRecord& r) {
       if (t <= 0 || !IsStone(r, t) || (r.groupLabel[t] != a && r.groupLabel[t] != w)) continue;
       r.groupLabel[t] = -r.groupLabel[t];
       // Only empty points carry territory; a stone's own group label is never overwritten.
-      for (int d : orthogonal) {
+      for (int d : neighbourOffsets) {
         if (IsEmpty(r, t + d) && r.groupLabel[t + d] > regionUnderEvaluation) {
           r.groupLabel[t + d] = cancelledTerritory;
         }
@@ -123,9 +118,9 @@ void ReviveRacingGroups(GameRecord& r) {
 void MarkPointsBesideDeadStones(GameRecord& r) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] >= deadLabel) continue;
-    const int code = DeadStoneTerritoryTest(r, s) != 0 ? ClosureOf(r.boardColour[s]) : neutralRegion;
-    for (int d : orthogonal) {
+    if (s <= 0 || !IsStone(r, s) || !IsDeadStoneLabel(r.groupLabel[s])) continue;
+    const int code = DeadStoneTerritoryTest(r, s) ? ClosureOf(r.boardColour[s]) : neutralRegion;
+    for (int d : neighbourOffsets) {
       if (IsEmpty(r, s + d)) r.groupLabel[s + d] = code;
     }
   }
@@ -136,7 +131,7 @@ void TryExtension(GameRecord& r, int p, int breaker, int closure, int territory)
   r.floodOtherColour = breaker;
   r.floodParam = closure;
   r.floodCount = territory;
-  if (IsTerritoryRegion(r, p) != 0) {
+  if (IsTerritoryRegion(r, p)) {
     FillTerritory(r, p);
   } else {
     ClearRegionMarks(r, p);
@@ -145,14 +140,14 @@ void TryExtension(GameRecord& r, int p, int breaker, int closure, int territory)
 
 bool MayStartExtension(const GameRecord& r, int p) {
   if (!IsEmpty(r, p) || r.groupLabel[p] == cancelledTerritory) return false;
-  for (int d : orthogonal) {
-    if (r.groupLabel[p + d] < 0 || r.vitalPoints[p + d] == extensionBlockMark) return false;
+  for (int d : neighbourOffsets) {
+    if (IsCaughtLabel(r.groupLabel[p + d]) || r.vitalPoints[p + d] == settledGroupMark) return false;
   }
   return true;
 }
 
 void ExtendTerritory(GameRecord& r) {
-  for (int p = 22; p <= 418; ++p) {
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
     if (!MayStartExtension(r, p)) continue;
     if (r.chainVisitMarks[p] == 0 && r.groupLabel[p] != whiteTerritory && r.groupLabel[p] != bordersWhite) {
       TryExtension(r, p, black, bordersWhite, whiteTerritory);
@@ -161,7 +156,7 @@ void ExtendTerritory(GameRecord& r) {
       TryExtension(r, p, white, bordersBlack, blackTerritory);
     }
   }
-  for (int p = 0; p <= 418; ++p) r.chainVisitMarks[p] = 0;
+  for (int p = 0; p <= lastScanPoint; ++p) r.chainVisitMarks[p] = 0;
 }
 
 // Step 5: dead stones turn the surrounder's closure points around them into territory.
@@ -175,10 +170,10 @@ void DeadStonesGiveTerritory(GameRecord& r) {
     const int s = r.moveList[i];
     if (s <= 0 || !IsStone(r, s)) continue;
     r.vitalPoints[s] = 0;
-    if (r.groupLabel[s] >= deadLabel) continue;
+    if (!IsDeadStoneLabel(r.groupLabel[s])) continue;
     const int c = ClosureOf(r.boardColour[s]);
     const int t = TerritoryOf(r.boardColour[s]);
-    for (int d : orthogonal) {
+    for (int d : neighbourOffsets) {
       if (r.groupLabel[s + d] == c) r.groupLabel[s + d] = t;
     }
     for (const Corner& k : corners) {
@@ -194,18 +189,18 @@ bool IsWall(const GameRecord& r, int q, int closure, int territory, int owner) {
   const int label = r.groupLabel[q];
   if (label == closure || label == offBoardLabel || label == territory) return true;
   if (r.boardColour[q] == owner) return r.chainLiberties[q] > 1;
-  if (r.boardColour[q] == Opponent(owner)) return label < deadLabel;
+  if (r.boardColour[q] == Opponent(owner)) return IsDeadStoneLabel(label);
   return false;
 }
 
 void CloseWithDeadWalls(GameRecord& r) {
-  for (int p = 22; p <= 418; ++p) {
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
     const int label = r.groupLabel[p];
     if (label != bordersWhite && label != bordersBlack) continue;
     const int owner = label == bordersWhite ? white : black;
     const int territory = TerritoryOf(Opponent(owner));
     bool closed = true;
-    for (int d : orthogonal) closed = closed && IsWall(r, p + d, label, territory, owner);
+    for (int d : neighbourOffsets) closed = closed && IsWall(r, p + d, label, territory, owner);
     if (closed) r.groupLabel[p] = territory;
   }
 }
@@ -218,11 +213,11 @@ void KeepInnerLiberty(GameRecord& r, int f, int o) {
 
 void KeepInnerLiberties(GameRecord& r) {
   WalkChains(r, [&](int chain, int h) {
-    if (r.chainLiberties[h] != 2 || r.groupLabel[h] <= 0) return false;
+    if (r.chainLiberties[h] != 2 || !IsNotCaughtLabel(r.groupLabel[h])) return false;
     const int f1 = r.firstLiberty[chain];
     const int f2 = r.secondLiberty[chain];
     if (!InGrid(f1) || !InGrid(f2)) return false;
-    const int o = r.boardColour[h] == black ? bordersBlack : bordersWhite;
+    const int o = SideCode(r.boardColour[h]);
     if (r.groupLabel[f2] < regionUnderEvaluation && r.groupLabel[f2] != o &&
         r.groupLabel[f1] > regionUnderEvaluation && HasNoLiveAtariNeighbour(r, f1)) {
       KeepInnerLiberty(r, f1, o);
@@ -253,7 +248,7 @@ void MarkDeadStonesAndTerritory(GameRecord& r) {
   MarkPointsBesideDeadStones(r);
 }
 
-bool IsDeadShapeBySize(GameRecord& r, int p) {
+bool IsDeadShapeBySize(const GameRecord& r, int p) {
   switch (r.chainSize[ChainOf(r, p)]) {
     case 4:
       return IsFourPointDeadShape(r, p) || FindLCornerWide(r, r.boardColour[p], p) != 0;
@@ -269,49 +264,49 @@ bool IsDeadShapeBySize(GameRecord& r, int p) {
 void FloodDeadRegion(GameRecord& r, int h) {
   r.floodColour = r.boardColour[h];
   r.floodOtherColour = Opponent(r.floodColour);
-  if (CanMarkDeadRegion(r, h) != 0) {
+  if (CanMarkDeadRegion(r, h)) {
     MarkDeadRegion(r, h);
   } else {
     ClearChainMarks(r, h);
   }
 }
 
-int CanMarkDeadRegion(GameRecord& r, int p) {
+bool CanMarkDeadRegion(GameRecord& r, int p) {
   r.chainVisitMarks[p] = 1;
   const int enemy = r.floodOtherColour;
   auto livingEnemy = [&](int q, int above) { return r.boardColour[q] == enemy && r.groupLabel[q] > above; };
-  for (int d : orthogonal) {
-    if (livingEnemy(p + d, 5)) return 0;
+  for (int d : neighbourOffsets) {
+    if (livingEnemy(p + d, 5)) return false;
   }
-  for (int d : diagonal) {
-    if (livingEnemy(p + d, 5)) return 0;
+  for (int d : diagonalOffsets) {
+    if (livingEnemy(p + d, 5)) return false;
   }
   // Beyond each empty neighbour n: the point past it, the two far diagonals,
   // and one more step out when the point past it is empty.
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     const int n = p + d;
     if (!IsEmpty(r, n)) continue;
-    const int side = (d == 21 || d == -21) ? 1 : 21;
-    if (livingEnemy(n + d, 0) || livingEnemy(n + d - side, 0) || livingEnemy(n + d + side, 0)) return 0;
-    if (IsEmpty(r, n + d) && livingEnemy(n + 2 * d, 0)) return 0;
+    const int side = AcrossStep(d);
+    if (livingEnemy(n + d, 0) || livingEnemy(n + d - side, 0) || livingEnemy(n + d + side, 0)) return false;
+    if (IsEmpty(r, n + d) && livingEnemy(n + 2 * d, 0)) return false;
   }
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.boardColour[q] == r.floodColour && r.chainVisitMarks[q] == 0 && CanMarkDeadRegion(r, q) == 0) return 0;
+    if (r.boardColour[q] == r.floodColour && r.chainVisitMarks[q] == 0 && !CanMarkDeadRegion(r, q)) return false;
   }
-  return 1;
+  return true;
 }
 
 void MarkDeadRegion(GameRecord& r, int p) {
   r.chainVisitMarks[p] = 0;
   r.groupLabel[p] = revivedSmallChainLabel;
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     if (r.chainVisitMarks[p + d] != 0) MarkDeadRegion(r, p + d);
   }
 }
 
-int DeadStoneTerritoryTest(const GameRecord& r, int s) {
-  if (r.chainLiberties[s] != 1) return 1;
+bool DeadStoneTerritoryTest(const GameRecord& r, int s) {
+  if (r.chainLiberties[s] != 1) return true;
   struct Touch {
     int n;
     std::array<int, 3> points;
@@ -321,16 +316,16 @@ int DeadStoneTerritoryTest(const GameRecord& r, int s) {
   for (const Touch& t : touches) {
     if (!IsEmpty(r, s + t.n)) continue;
     for (int q : t.points) {
-      if (r.boardColour[s + q] == r.boardColour[s] && r.groupLabel[s + q] > 0) return 0;
+      if (r.boardColour[s + q] == r.boardColour[s] && IsNotCaughtLabel(r.groupLabel[s + q])) return false;
     }
   }
-  return 1;
+  return true;
 }
 
-int IsTerritoryRegion(GameRecord& r, int p) {
+bool IsTerritoryRegion(GameRecord& r, int p) {
   r.regionMarks[p] = regionMark;
-  for (int d : orthogonal) {
-    if (r.boardColour[p + d] == r.floodOtherColour) return 0;
+  for (int d : neighbourOffsets) {
+    if (r.boardColour[p + d] == r.floodOtherColour) return false;
   }
   // A neighbour in atari whose two points diagonal to p are both labelled.
   struct Atari {
@@ -338,41 +333,40 @@ int IsTerritoryRegion(GameRecord& r, int p) {
   };
   constexpr std::array<Atari, 4> ataris{{{21, 20, 22}, {-21, -22, -20}, {1, -20, 22}, {-1, -22, 20}}};
   for (const Atari& a : ataris) {
-    if (IsStone(r, p + a.n) && r.chainLiberties[p + a.n] == 1 && r.groupLabel[p + a.side1] >= 1 &&
-        r.groupLabel[p + a.side2] >= 1) {
-      return 0;
+    if (IsStone(r, p + a.n) && r.chainLiberties[p + a.n] == 1 && IsNotCaughtLabel(r.groupLabel[p + a.side1]) &&
+        IsNotCaughtLabel(r.groupLabel[p + a.side2])) {
+      return false;
     }
   }
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.regionMarks[q] == 0 && IsEmpty(r, q) && r.groupLabel[q] != r.floodParam &&
-        IsTerritoryRegion(r, q) == 0) {
-      return 0;
+    if (r.regionMarks[q] == 0 && IsEmpty(r, q) && r.groupLabel[q] != r.floodParam && !IsTerritoryRegion(r, q)) {
+      return false;
     }
   }
-  return 1;
+  return true;
 }
 
 void FillTerritory(GameRecord& r, int p) {
   r.chainVisitMarks[p] = r.floodCount;
   r.groupLabel[p] = r.floodCount;
   r.regionMarks[p] = 0;
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     if (r.regionMarks[p + d] != 0) FillTerritory(r, p + d);
   }
 }
 
 void ClearRegionMarks(GameRecord& r, int p) {
   r.regionMarks[p] = 0;
-  for (int d : orthogonal) {
+  for (int d : neighbourOffsets) {
     if (r.regionMarks[p + d] != 0) ClearRegionMarks(r, p + d);
   }
 }
 
 bool HasNoLiveAtariNeighbour(const GameRecord& r, int p) {
-  for (int d : diagonal) {
+  for (int d : diagonalOffsets) {
     const int q = p + d;
-    if (IsStone(r, q) && r.chainLiberties[q] == 1 && r.groupLabel[q] >= -9) return false;
+    if (IsStone(r, q) && r.chainLiberties[q] == 1 && IsLiveAtariLabel(r.groupLabel[q])) return false;
   }
   return true;
 }

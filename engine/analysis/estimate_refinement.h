@@ -6,17 +6,6 @@
 
 namespace go {
 
-// Territory cancelled beside two dead groups that were given back their life.
-constexpr int cancelledTerritory = 4500;
-// Label of a small dead chain given back its life (no living enemy near it).
-constexpr int revivedSmallChainLabel = 1;
-// Label of the stones a snapback saves.
-constexpr int snapbackSavedLabel = 6;
-// Vital mark of the inner liberty of a two-liberty chain.
-constexpr int innerLibertyMark = 26;
-// Vital mark of a neighbour that keeps a point from starting an extension.
-constexpr int extensionBlockMark = 50;
-
 // Turns the analysed map into the estimate the score counts: dead stones, the
 // extension of territory, territory beside dead stones, closure with dead stones
 // as walls and the inner liberties of two-liberty chains. Nothing below 2 moves.
@@ -26,24 +15,24 @@ void RefineTerritory(GameRecord& r);
 // enemies, snapbacks, races between dead groups, points next to dead stones.
 void MarkDeadStonesAndTerritory(GameRecord& r);
 
-// 1 when the chain through p is a dead shape of 4, 5 or 6 stones.
-bool IsDeadShapeBySize(GameRecord& r, int p);
+// True when the chain through p is a dead shape of 4, 5 or 6 stones.
+bool IsDeadShapeBySize(const GameRecord& r, int p);
 
 // Gives the small dead chain through h the label 1 when no living enemy stands near it.
 void FloodDeadRegion(GameRecord& r, int h);
-// The flood over the floodColour chain through p marking chainVisitMarks 1; 0 when an enemy is near.
-int CanMarkDeadRegion(GameRecord& r, int p);
+// The flood over the floodColour chain through p marking chainVisitMarks 1; false when an enemy is near.
+bool CanMarkDeadRegion(GameRecord& r, int p);
 // Labels 1 the stones marked by CanMarkDeadRegion and clears their marks.
 void MarkDeadRegion(GameRecord& r, int p);
-// 0 when the dead stone s is in atari and touches a living own stone through an empty point.
-int DeadStoneTerritoryTest(const GameRecord& r, int s);
-// The extension flood from p with regionMarks 10; 0 when a floodOtherColour stone breaks it.
-int IsTerritoryRegion(GameRecord& r, int p);
+// False when the dead stone s is in atari and touches a living own stone through an empty point.
+bool DeadStoneTerritoryTest(const GameRecord& r, int s);
+// The extension flood from p with regionMarks 10; false when a floodOtherColour stone breaks it.
+bool IsTerritoryRegion(GameRecord& r, int p);
 // Writes floodCount on the region marked from p (label and chainVisitMarks), clearing its marks.
 void FillTerritory(GameRecord& r, int p);
 // Clears the region marks connected to p.
 void ClearRegionMarks(GameRecord& r, int p);
-// 1 unless a diagonal of p holds a stone in atari whose label is -9 or more.
+// True unless a diagonal of p holds a stone in atari whose label is -9 or more.
 bool HasNoLiveAtariNeighbour(const GameRecord& r, int p);
 
 }  // namespace go

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "game/board_predicates.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -11,17 +13,9 @@ namespace go {
 
 namespace {
 
-
-// Calls visit(s) for every move-list entry, newest first, that holds a stone.
-// Every operation here sets a stone to a value that no longer matches what it
-// looks for (or to the same value again), so a point listed twice changes once.
-template <class Visit>
-void WalkListedStones(const GameRecord& r, Visit visit) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (s > 0 && IsStone(r, s)) visit(s);
-  }
-}
+// Every operation here walks the listed stones and sets a stone to a value
+// that no longer matches what it looks for (or to the same value again), so a
+// point listed twice changes once.
 
 bool OfEitherChain(const GameRecord& r, int s, int chainA, int chainB) {
   const int chain = ChainOf(r, s);
@@ -46,7 +40,7 @@ bool AnyNeighbourOfChains(const GameRecord& r, int chainA, int chainB, Touches t
 void AddToGroupStatus(GameRecord& r, int label, int delta) {
   // A negative label (capturable or dead) has no status digit: adding to it
   // would carry a dead chain over into the capturable or the living labels.
-  if (label < 0) return;
+  if (IsCaughtLabel(label)) return;
   const int digit = statusDigit(label);
   if (digit > 7) return;
   delta = std::clamp(delta, -digit, 8 - digit);
@@ -77,14 +71,13 @@ void SetGroupLabelOfChains(GameRecord& r, int newLabel, int mark, int chainA, in
 }
 
 bool ChainsTouchDeadMark(const GameRecord& r, int chainA, int chainB) {
-  return AnyNeighbourOfChains(r, chainA, chainB, [](int neighbourLabel) { return neighbourLabel < 0; });
+  return AnyNeighbourOfChains(r, chainA, chainB, [](int neighbourLabel) { return IsCaughtLabel(neighbourLabel); });
 }
 
-int ChainsTouchOtherRegion(const GameRecord& r, int chainA, int chainB, int label) {
-  return AnyNeighbourOfChains(r, chainA, chainB,
-                              [label](int neighbourLabel) { return neighbourLabel < 0 && neighbourLabel != label; })
-             ? 1
-             : 0;
+bool ChainsTouchOtherRegion(const GameRecord& r, int chainA, int chainB, int label) {
+  return AnyNeighbourOfChains(r, chainA, chainB, [label](int neighbourLabel) {
+    return IsCaughtLabel(neighbourLabel) && neighbourLabel != label;
+  });
 }
 
 }  // namespace go

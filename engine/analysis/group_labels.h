@@ -26,8 +26,8 @@ void SetGroupLabelOfChains(GameRecord& r, int newLabel, int mark, int chainA, in
 // negative label: a capturable or dead stone.
 bool ChainsTouchDeadMark(const GameRecord& r, int chainA, int chainB);
 
-// 1 when a stone of chainA or chainB stands next to a point whose label is
-// negative and other than label; else 0.
-int ChainsTouchOtherRegion(const GameRecord& r, int chainA, int chainB, int label);
+// True when a stone of chainA or chainB stands next to a point whose label is
+// negative and other than label.
+bool ChainsTouchOtherRegion(const GameRecord& r, int chainA, int chainB, int label);
 
 }  // namespace go

@@ -17,21 +17,15 @@
 #include "engine/core/capture_queries.h"
 #include "engine/patterns/eye_shape_tables.h"
 #include "engine/rulebooks/group_life_rules.h"
+#include "game/board_predicates.h"
 #include "game/chain_walks.h"
+#include "game/codes.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
 
-constexpr int atariChainLabel = 2000;      // above: an atari chain or a unit closed on four sides
-constexpr int boardPointCount = 81;       // the points of the 9x9 board
-constexpr int eyeVitalMark = 13;           // vital point of an eye shape, escape point of an atari chain
-constexpr int escapeUnderTestMark = 500;   // an escape point while the escape test runs
-constexpr int boundaryEyeMark = 3800;      // a boundary eye of the extra-eye pass beside a side code
-constexpr int neutralBoundaryEyeMark = 3803;  // a boundary eye of the extra-eye pass elsewhere
-constexpr int secondLineLow = 7;
-constexpr int secondLineHigh = 13;
-
-int OwnTerritory(int colour) { return colour == black ? blackTerritory : whiteTerritory; }
+constexpr int boardPointCount = 81;  // the points of the 9x9 board
 
 // The two points between s and its diagonal s + d: the column step and the row step.
 int ColumnStep(int d) { return d > 0 ? 21 : -21; }
@@ -40,15 +34,6 @@ int RowStep(int d) { return d - ColumnStep(d); }
 // True when both points between s and its diagonal s + d are empty.
 bool OpenDiagonal(const GameRecord& r, int s, int d) {
   return IsEmpty(r, s + ColumnStep(d)) && IsEmpty(r, s + RowStep(d));
-}
-
-// Calls visit(s) for every move-list entry, newest first, that holds a stone.
-template <class Visit>
-void WalkListedStones(const GameRecord& r, Visit visit) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (s > 0 && IsStone(r, s)) visit(s);
-  }
 }
 
 // The corner and side eye-shape tables, once for every chain with more than
@@ -61,7 +46,7 @@ void MatchEyeShapesOfChains(GameRecord& r) {
     const int own = r.boardColour[s];
     r.eyeOwnerColour = own;
     r.eyeOpponentColour = Opponent(own);
-    r.eyeOwnerIsMover = (own == black) == (r.moverIsBlack == 1) ? 1 : 0;
+    r.eyeOwnerIsMover = IsMoverColour(r, own) ? 1 : 0;
     const int value = MatchCornerSideEyeShapes(r);
     if (value > 0) AddToGroupStatus(r, r.groupLabel[s], value);
     return false;
@@ -74,7 +59,7 @@ void MatchEyeShapesOfChains(GameRecord& r) {
 void EvaluateEnclosedRegions(GameRecord& r) {
   WalkListedStones(r, [&](int s) {
     const int own = r.boardColour[s];
-    const int territory = OwnTerritory(own);
+    const int territory = TerritoryCode(own);
     r.eyeOwnerColour = own;
     r.eyeOpponentColour = Opponent(own);
     const auto evaluate = [&](int q) {
@@ -97,7 +82,7 @@ int MarkedEscapePoint(const GameRecord& r, int s) {
                                    r.pointY[s] < secondLineHigh, r.pointY[s] > secondLineLow};
   for (int k = 0; k < 4; ++k) {
     const int q = s + neighbourOffsets[k];
-    if (inside[k] && r.vitalPoints[q] == eyeVitalMark && IsEmpty(r, q) &&
+    if (inside[k] && r.vitalPoints[q] == eyeShapeVitalMark && IsEmpty(r, q) &&
         r.groupLabel[q] < regionUnderEvaluation) {
       return q;
     }
@@ -150,22 +135,22 @@ void CreditAtariChainsOnEyePoints(GameRecord& r) {
   int triedCount = 0;
   WalkListedStones(r, [&](int s) {
     const int label = r.groupLabel[s];
-    if (label <= atariChainLabel || statusDigit(label) != 3 || r.eyeShapeUsed[ChainOf(r, s)] != 0) return;
+    if (label <= atariOrClosedLabel || statusDigit(label) != 3 || r.eyeShapeUsed[ChainOf(r, s)] != 0) return;
     const int q = MarkedEscapePoint(r, s);
     if (q == 0) return;
-    r.vitalPoints[q] = escapeUnderTestMark;
+    r.vitalPoints[q] = escapeTestMark;
     tried[triedCount++] = q;
     const int own = r.boardColour[s];
-    if (IsCapturableIfPlayed(r, Opponent(own), own, r.moveCount, q) == 1) ReplaceLabel(r, label, label + 2);
+    if (IsCapturableIfPlayed(r, Opponent(own), own, r.moveCount, q)) ReplaceLabel(r, label, label + 2);
   });
-  for (int i = 0; i < triedCount; ++i) r.vitalPoints[tried[i]] = eyeVitalMark;
+  for (int i = 0; i < triedCount; ++i) r.vitalPoints[tried[i]] = eyeShapeVitalMark;
 }
 
 void StoreChainGroupLabels(GameRecord& r) {
   WalkChains(r, [&](int chain, int s) {
     const int label = r.groupLabel[s];
     r.chainGroupLabel[chain] = label;
-    if (label > atariChainLabel && r.neighbourLabel[chain] == 0) {
+    if (label > atariOrClosedLabel && r.neighbourLabel[chain] == 0) {
       const int common = CommonNeighbourLabel(r, Opponent(r.boardColour[s]), label);
       if (common > 0) r.neighbourLabel[chain] = common;
     }
@@ -175,7 +160,7 @@ void StoreChainGroupLabels(GameRecord& r) {
 
 void RestoreRegionLabels(GameRecord& r) {
   WalkListedStones(r, [&](int s) {
-    const int territory = OwnTerritory(r.boardColour[s]);
+    const int territory = TerritoryCode(r.boardColour[s]);
     for (int d : neighbourOffsets) {
       if (r.groupLabel[s + d] == regionUnderEvaluation) FloodRegionCode(r, s + d, territory);
     }
@@ -189,16 +174,16 @@ void RestoreRegionLabels(GameRecord& r) {
 
 void RemarkStoneNeighbours(GameRecord& r) {
   WalkListedStones(r, [&](int s) {
-    const int side = r.boardColour[s] == white ? bordersWhite : bordersBlack;
+    const int side = SideCode(r.boardColour[s]);
     for (int d : neighbourOffsets) {
       int& code = r.groupLabel[s + d];
-      if (code == boundaryEyeMark) code = side;
-      else if (code == neutralBoundaryEyeMark) code = neutralRegion;
+      if (code == creditedBoundaryPoint) code = side;
+      else if (code == creditedNeutralPoint) code = neutralRegion;
     }
     for (int d : diagonalOffsets) {
       int& code = r.groupLabel[s + d];
-      if (code == boundaryEyeMark && OpenDiagonal(r, s, d)) code = side;
-      else if (code == neutralBoundaryEyeMark) code = neutralRegion;
+      if (code == creditedBoundaryPoint && OpenDiagonal(r, s, d)) code = side;
+      else if (code == creditedNeutralPoint) code = neutralRegion;
     }
   });
 }

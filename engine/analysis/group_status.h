@@ -29,7 +29,7 @@ void StoreChainGroupLabels(GameRecord& r);
 void RestoreRegionLabels(GameRecord& r);
 
 // Turns the boundary marks of the extra-eye pass into closure codes: 3800 next
-// to a stone becomes that stone's opponent's side code (diagonally only with
+// to a stone becomes the side code of the stone's colour (diagonally only with
 // both points between empty), 3803 next to a stone becomes neutral.
 void RemarkStoneNeighbours(GameRecord& r);
 

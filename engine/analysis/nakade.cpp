@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/rulebooks/shape_services.h"
 #include "game/codes.h"
@@ -13,13 +14,6 @@ namespace go {
 
 namespace {
 
-
-// Codes below this on an empty point beside a joined group are cleared;
-// the shared liberties above it stay.
-constexpr int clearedBelowJoin = 5100;
-
-// A label of the weakest status that the pass looks at.
-bool IsWeakestLabel(int label) { return label > 2000 && label % 10 == 0; }
 
 // The three neighbours of p+d other than p, for each d of neighbourOffsets:
 // for +21 the points +20, +22, +42, and so on.
@@ -49,18 +43,15 @@ int OwnNeighbours(const GameRecord& r, int p, int a) {
   return count;
 }
 
-// The unit across an arm along d: one row for an arm along x, one column for an arm along y.
-constexpr int Across(int d) { return d == 21 || d == -21 ? 1 : 21; }
-
 // The colours around a three-stone shape seen from its middle stone m.
 struct ThreeView {
   const GameRecord& r;
   int a;  // own colour
   int b;  // enclosing colour
-  bool Empty(int p) const { return r.boardColour[p] == empty; }
+  bool Empty(int p) const { return IsEmpty(r, p); }
   bool Own(int p) const { return r.boardColour[p] == a; }
   bool Opp(int p) const { return r.boardColour[p] == b; }
-  bool Off(int p) const { return r.boardColour[p] == offBoard; }
+  bool Off(int p) const { return IsOffBoard(r, p); }
   bool HighLabel(int p) const { return r.groupLabel[p] >= bordersWhite; }
 };
 
@@ -75,14 +66,14 @@ void CheckEnclosedChains(GameRecord& r) {
   }
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s > 0 && IsStone(r, s) && r.groupLabel[s] % 10 == 0) r.vitalPoints[s] = 0;
+    if (s > 0 && IsStone(r, s) && statusDigit(r.groupLabel[s]) == 0) r.vitalPoints[s] = 0;
   }
 }
 
 void TestEnclosedChain(GameRecord& r, int p) {
   const int own = r.boardColour[p];
   const int label = SurroundingLabel(r, p, own, Opponent(own));
-  if (label != 0 && IsDeadShape(r, p) != 0) JoinGroupsAsSeki(r, r.groupLabel[p], label);
+  if (label != 0 && IsDeadShape(r, p)) JoinGroupsAsSeki(r, r.groupLabel[p], label);
 }
 
 int SurroundingLabel(GameRecord& r, int p, int own, int opp) {
@@ -121,32 +112,32 @@ int SurroundingLabel(GameRecord& r, int p, int own, int opp) {
   return result;
 }
 
-int IsDeadShape(GameRecord& r, int p) {
+bool IsDeadShape(GameRecord& r, int p) {
   const int own = r.boardColour[p];
   const int opp = Opponent(own);
   const int chain = ChainOf(r, p);
-  if (chain == 0) return 0;
+  if (chain == 0) return false;
   const int size = r.chainSize[chain];
   const int liberties = r.chainLiberties[p];
   switch (size) {
     case 3:
       return IsDeadThree(r, p, own, opp);
     case 4:
-      if (IsSquareFour(r, p, own) && (liberties > 3 || (liberties == 3 && SquareFourLibertyTest(r, p, own) != 0))) {
-        return 1;
+      if (IsSquareFour(r, p, own) && (liberties > 3 || (liberties == 3 && SquareFourLibertyTest(r, p, own)))) {
+        return true;
       }
       return IsDeadPyramid(r, p, own, opp);
     case 5: {
-      if (IsCrossFive(r, p, own) && (liberties > 2 || (liberties == 2 && CrossFiveLibertyTest(r, p, own) != 0))) {
-        return 1;
+      if (IsCrossFive(r, p, own) && (liberties > 2 || (liberties == 2 && CrossFiveLibertyTest(r, p, own)))) {
+        return true;
       }
       const int c = FindBulkyFiveCorner(r, p, own);
-      return c > 0 && (liberties > 2 || (liberties == 2 && BulkyFiveLibertyTest(r, c, own) != 0)) ? 1 : 0;
+      return c > 0 && (liberties > 2 || (liberties == 2 && BulkyFiveLibertyTest(r, c, own)));
     }
     case 6:
-      return liberties >= 2 && IsFlowerSix(r, p) ? 1 : 0;
+      return liberties >= 2 && IsFlowerSix(r, p);
     default:
-      return 0;
+      return false;
   }
 }
 
@@ -156,7 +147,7 @@ void JoinGroupsAsSeki(GameRecord& r, int inner, int outer) {
     if (q <= 0 || !IsStone(r, q) || r.groupLabel[q] != inner) continue;
     for (int k = 0; k < 4; ++k) {
       const int n = q + neighbourOffsets[k];
-      if (r.boardColour[n] != empty) continue;
+      if (!IsEmpty(r, n)) continue;
       for (int o : beyondNeighbour[k]) {
         if (r.groupLabel[q + o] == outer) {
           r.groupLabel[n] = sharedLibertyLabel;
@@ -169,10 +160,10 @@ void JoinGroupsAsSeki(GameRecord& r, int inner, int outer) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int q = r.moveList[i];
     if (q <= 0 || !IsStone(r, q) || (r.groupLabel[q] != inner && r.groupLabel[q] != outer)) continue;
-    r.groupLabel[q] += 5;
+    r.groupLabel[q] += killingShapeJoinStep;
     for (int d : neighbourOffsets) {
       const int n = q + d;
-      if (r.boardColour[n] == empty && r.groupLabel[n] < clearedBelowJoin) r.groupLabel[n] = 0;
+      if (IsEmpty(r, n) && r.groupLabel[n] < joinClearsBelow) r.groupLabel[n] = 0;
     }
   }
 }
@@ -216,7 +207,7 @@ int FindBulkyFiveCorner(const GameRecord& r, int p, int a) {
     return false;
   };
   if (bulkyCorner(p)) return p;
-  for (int d : {21, -21, 1, -1, -22, -20, 20, 22}) {
+  for (int d : aroundOffsets) {
     if (b[p + d] == a && bulkyCorner(p + d)) return p + d;
   }
   return 0;
@@ -282,56 +273,56 @@ int FindLCornerWide(const GameRecord& r, int a, int p) {
   return 0;
 }
 
-int SquareFourLibertyTest(const GameRecord& r, int p, int a) {
+bool SquareFourLibertyTest(const GameRecord& r, int p, int a) {
   const auto& b = r.boardColour;
   auto free = [&](int q) { return b[q] == empty; };
-  if ((free(p + 21) || free(p - 21)) && (free(p + 1) || free(p - 1))) return 0;
+  if ((free(p + 21) || free(p - 21)) && (free(p + 1) || free(p - 1))) return false;
   for (int i = 0; i < 4; ++i) {
     const int d = neighbourOffsets[i];
     const auto& around = beyondNeighbour[i];  // the two points beside p+d, then the one beyond
-    if (b[p + d] == a && free(p + around[2]) && (free(p + around[0]) || free(p + around[1]))) return 0;
+    if (b[p + d] == a && free(p + around[2]) && (free(p + around[0]) || free(p + around[1]))) return false;
   }
   // Each diagonal with the two points outside it: p-22 with p-43 and p-23, and so on.
   for (int d : diagonalOffsets) {
     const int x = d < 0 ? -21 : 21;
     const int y = d == -22 || d == 20 ? -1 : 1;
-    if (b[p + d] == a && free(p + d + x) && free(p + d + y)) return 0;
+    if (b[p + d] == a && free(p + d + x) && free(p + d + y)) return false;
   }
-  return 1;
+  return true;
 }
 
-int CrossFiveLibertyTest(const GameRecord& r, int p, int a) {
+bool CrossFiveLibertyTest(const GameRecord& r, int p, int a) {
   const auto& b = r.boardColour;
   auto free = [&](int q) { return b[q] == empty; };
   auto own = [&](int q) { return b[q] == a; };
-  if ((free(p + 21) && (own(p + 20) || own(p + 22))) || (free(p - 21) && (own(p - 22) || own(p - 20)))) return 0;
+  if ((free(p + 21) && (own(p + 20) || own(p + 22))) || (free(p - 21) && (own(p - 22) || own(p - 20)))) return false;
   const bool holds = (!free(p + 1) || (!own(p - 20) && !own(p + 22))) &&
                      (!free(p - 1) || (!own(p - 22) && !own(p + 20))) &&
                      (!own(p + 21) || (!free(p + 20) && !free(p + 22))) &&
                      (!own(p - 21) || (!free(p - 22) && !free(p - 20)));
-  return holds ? 1 : 0;
+  return holds;
 }
 
-int BulkyFiveLibertyTest(const GameRecord& r, int c, int a) {
+bool BulkyFiveLibertyTest(const GameRecord& r, int c, int a) {
   const auto& b = r.boardColour;
   auto free = [&](int q) { return b[q] == empty; };
-  if (b[c + 21] == a && b[c - 21] == a && (free(c + 1) || free(c - 1))) return 0;
-  if (b[c + 1] == a && b[c - 1] == a && (free(c + 21) || free(c - 21))) return 0;
-  return 1;
+  if (b[c + 21] == a && b[c - 21] == a && (free(c + 1) || free(c - 1))) return false;
+  if (b[c + 1] == a && b[c - 1] == a && (free(c + 21) || free(c - 21))) return false;
+  return true;
 }
 
-int IsDeadThree(GameRecord& r, int p, int a, int b) {
+bool IsDeadThree(GameRecord& r, int p, int a, int b) {
   return MarkThreeStoneVitalPoints(r, MiddleCandidate(r, p, a), a, b);
 }
 
-int IsDeadPyramid(GameRecord& r, int p, int a, int b) {
+bool IsDeadPyramid(GameRecord& r, int p, int a, int b) {
   const int c = FindPyramidCentre(r, p, a);
-  return c > 0 && MarkThreeStoneVitalPoints(r, c, a, b) != 0 ? 1 : 0;
+  return c > 0 && MarkThreeStoneVitalPoints(r, c, a, b);
 }
 
-int MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b) {
+bool MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b) {
   const int chain = ChainOf(r, m);
-  if (chain != 0 && r.chainSize[chain] == 3 && IsCornerPoint(r, m) != 0) return 0;
+  if (chain != 0 && r.chainSize[chain] == 3 && IsCornerPoint(r, m)) return false;
   const ThreeView v{r, a, b};
   const int killMark = b + killMarkBase;
   int closed = 0;
@@ -339,7 +330,7 @@ int MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b) {
   int edgePoint = 0;  // E: the open point of an arm end on the edge line
   for (int d : neighbourOffsets) {
     if (!v.Own(m + d)) continue;
-    const int across = Across(d);
+    const int across = AcrossStep(d);
     // The point beyond the arm.
     if (v.Empty(m + 2 * d)) {
       const int f = m + 3 * d;
@@ -392,35 +383,35 @@ int MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b) {
       }
     }
     if (t == 0) {
-      if (r.edgeDistanceY[m] != 1) return 1;
+      if (r.edgeDistanceY[m] != 1) return true;
       if (v.Opp(m + 21) && v.Empty(m + 42)) {
         t = m + 42;
       } else if (v.Opp(m - 21) && v.Empty(m - 42)) {
         t = m - 42;
       } else {
-        return 1;
+        return true;
       }
     }
-    if (v.HighLabel(t) || LibertiesAfterMove(r, a, t) < 2) return 1;
+    if (v.HighLabel(t) || LibertiesAfterMove(r, a, t) < 2) return true;
     r.vitalPoints[t] = killMark;
-    return 0;
+    return false;
   }
   if (closed == 2) {
     r.vitalPoints[sidePoint] = killMark;
-    return 0;
+    return false;
   }
   if (closed == 1) {
     MarkThreeStoneKillPoints(r, m, a, killMark, b);
     if (edgePoint != 0) r.vitalPoints[edgePoint] = killMark;
   }
-  return 0;
+  return false;
 }
 
 void MarkThreeStoneKillPoints(GameRecord& r, int m, int a, int value, int b) {
   const ThreeView v{r, a, b};
   for (int d : neighbourOffsets) {
     if (!v.Own(m + d)) continue;
-    const int across = Across(d);
+    const int across = AcrossStep(d);
     if (v.Empty(m + 2 * d)) {
       const int f = m + 3 * d;
       const int s1 = f - across;

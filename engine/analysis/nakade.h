@@ -6,13 +6,6 @@
 
 namespace go {
 
-// The kill mark in vitalPoints: the enclosing colour plus this.
-constexpr int killMarkBase = 100;
-// vitalPoints of every stone of a chain that the pass has examined.
-constexpr int examinedChainMark = 50;
-// groupLabel of a liberty shared by an enclosed chain and its enclosing group.
-constexpr int sharedLibertyLabel = 9000;
-
 // The pass over the board: tests every not yet examined stone of a weakest
 // group (label above 2000 ending in 0, chain not used in an eye shape),
 // newest first, then clears the examined marks of every stone whose label was
@@ -29,8 +22,8 @@ void TestEnclosedChain(GameRecord& r, int p);
 // the enclosing group also touches another weakest group of colour own.
 int SurroundingLabel(GameRecord& r, int p, int own, int opp);
 
-// 1 when the chain through the stone on p has a killing shape for its size.
-int IsDeadShape(GameRecord& r, int p);
+// True when the chain through the stone on p has a killing shape for its size.
+bool IsDeadShape(GameRecord& r, int p);
 
 // Raises the labels of groups inner and outer by 5, marks their shared
 // liberties sharedLibertyLabel and clears the other low codes next to them.
@@ -51,16 +44,16 @@ int FindLCornerNear(const GameRecord& r, int a, int p);
 // FindLCorner at p, then at each own neighbour of p and the own points around it.
 int FindLCornerWide(const GameRecord& r, int a, int p);
 
-// Liberty tests of a shape whose liberties are few: 1 when it still kills.
-int SquareFourLibertyTest(const GameRecord& r, int p, int a);
-int CrossFiveLibertyTest(const GameRecord& r, int p, int a);
-int BulkyFiveLibertyTest(const GameRecord& r, int c, int a);
+// Liberty tests of a shape whose liberties are few: true when it still kills.
+bool SquareFourLibertyTest(const GameRecord& r, int p, int a);
+bool CrossFiveLibertyTest(const GameRecord& r, int p, int a);
+bool BulkyFiveLibertyTest(const GameRecord& r, int c, int a);
 
-// Three stones of colour a inside colour b: 1 when they are dead as they
+// Three stones of colour a inside colour b: true when they are dead as they
 // stand; otherwise the points where b should play to kill may be marked.
-int IsDeadThree(GameRecord& r, int p, int a, int b);
-int IsDeadPyramid(GameRecord& r, int p, int a, int b);
-int MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b);
+bool IsDeadThree(GameRecord& r, int p, int a, int b);
+bool IsDeadPyramid(GameRecord& r, int p, int a, int b);
+bool MarkThreeStoneVitalPoints(GameRecord& r, int m, int a, int b);
 void MarkThreeStoneKillPoints(GameRecord& r, int m, int a, int value, int b);
 
 }  // namespace go

@@ -4,14 +4,12 @@
 
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 
 namespace go {
 namespace {
-
-bool IsOccupied(const GameRecord& r, int p) { return r.boardColour[p] != empty; }
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
 
 // More than this many empty points reached means open space.
 constexpr int openSpaceCount = 6;
@@ -46,7 +44,7 @@ int EyeRegionPointsOfStone(const GameRecord& r, int colour, int d, AcceptPartner
       }
     }
     if (e == 0) continue;
-    if (r.regionCode[c] % 1000 == 2 && acceptPartner(e)) return c * 1000 + e;
+    if (RegionSize(r.regionCode[c]) == 2 && acceptPartner(e)) return c * 1000 + e;
     return 0;
   }
   return 0;
@@ -60,20 +58,20 @@ struct LineSide {
 
 }  // namespace
 
-int RegionLargerThanSix(GameRecord& r, int p) {
+bool RegionLargerThanSix(GameRecord& r, int p) {
   const int a = r.boardColour[p];
   // An own stone on a diagonal with an open point between: the stone is connected, not alone.
   for (int d : diagonalOffsets) {
     if (!Holds(r, p + d, a)) continue;
     const int alongX = d > 0 ? 21 : -21;
     const int alongY = d - alongX;
-    if (IsEmpty(r, p + alongX) || IsEmpty(r, p + alongY)) return 0;
+    if (IsEmpty(r, p + alongX) || IsEmpty(r, p + alongY)) return false;
   }
   r.floodCount = -1;
-  r.floodParam = a == black ? bordersWhite : bordersBlack;
+  r.floodParam = SideCode(a == black ? white : black);
   FloodRegionCapped(r, p);
   ClearChainMarks(r, p);
-  return r.floodCount > openSpaceCount ? 1 : 0;
+  return r.floodCount > openSpaceCount;
 }
 
 void FloodRegionCapped(GameRecord& r, int q) {
@@ -88,10 +86,10 @@ void FloodRegionCapped(GameRecord& r, int q) {
       continue;
     }
     // The opponent's closure point counts only where it closes off: a dead end.
-    const int s = e == 21 || e == -21 ? 1 : 21;
+    const int s = AcrossStep(e);
     bool closes = true;
     for (int beyond : {n + e, n + s, n - s}) {
-      if (r.chainVisitMarks[beyond] == 0 && !IsOccupied(r, beyond) && r.groupLabel[beyond] != r.floodParam) {
+      if (r.chainVisitMarks[beyond] == 0 && IsEmpty(r, beyond) && r.groupLabel[beyond] != r.floodParam) {
         closes = false;
       }
     }
@@ -99,7 +97,7 @@ void FloodRegionCapped(GameRecord& r, int q) {
   }
 }
 
-int FindEyeRegionPoints(GameRecord& r, int colour, int chain) {
+int FindEyeRegionPoints(const GameRecord& r, int colour, int chain) {
   if (chain <= 0) return 0;  // no chain, no stones: the walk would otherwise take captured points
   int found = 0;
   WalkChainStones(r, chain, [&](int d) {
@@ -109,7 +107,7 @@ int FindEyeRegionPoints(GameRecord& r, int colour, int chain) {
   return found;
 }
 
-int FindEyeRegionPointsOfTwo(GameRecord& r, int colour, int chainA, int chainB) {
+int FindEyeRegionPointsOfTwo(const GameRecord& r, int colour, int chainA, int chainB) {
   const auto outside = [&](int e) {
     const int chain = ChainOf(r, e);
     return chain != chainA && chain != chainB;
@@ -128,8 +126,8 @@ int FindEyeRegionPointsOfTwo(GameRecord& r, int colour, int chainA, int chainB) 
 void MarkStoneShapeVitalPoints(GameRecord& r, int p) {
   const int own = r.boardColour[p];
   const int other = Opponent(own);
-  const int mark = own + 100;
-  const auto isOff = [&](int q) { return r.boardColour[q] == offBoard; };
+  const int mark = own + killMarkBase;
+  const auto isOff = [&](int q) { return IsOffBoard(r, q); };
   const auto isOwn = [&](int q) { return Holds(r, q, own); };
   const auto isOther = [&](int q) { return Holds(r, q, other); };
   const auto isFree = [&](int q) { return IsEmpty(r, q); };

@@ -6,11 +6,11 @@
 
 namespace go {
 
-// 1 when more than six empty points can be reached from the stone on p through
-// empty points (the opponent's closure points only where they close off); 0
+// True when more than six empty points can be reached from the stone on p through
+// empty points (the opponent's closure points only where they close off); false
 // also when an own diagonal stone with an open point between stands beside p.
 // Uses floodCount, floodParam and chainVisitMarks; the marks are cleared again.
-int RegionLargerThanSix(GameRecord& r, int p);
+bool RegionLargerThanSix(GameRecord& r, int p);
 
 // One step of the capped flood: counts and marks q, then spreads into empty
 // unvisited neighbours until more than six points are counted.
@@ -19,11 +19,11 @@ void FloodRegionCapped(GameRecord& r, int q);
 // c * 1000 + e for the first stone of chain (newest first) beside which an
 // empty point c of a two-point region stands next to a colour stone e with
 // exactly two liberties; 0 when none.
-int FindEyeRegionPoints(GameRecord& r, int colour, int chain);
+int FindEyeRegionPoints(const GameRecord& r, int colour, int chain);
 
 // The same over the stones of chainA and chainB, where the partner stone e
 // must belong to neither chain.
-int FindEyeRegionPointsOfTwo(GameRecord& r, int colour, int chainA, int chainB);
+int FindEyeRegionPointsOfTwo(const GameRecord& r, int colour, int chainA, int chainB);
 
 // Marks with colour + 100 in vitalPoints the empty middle point between a line
 // of three stones through p and a wall, when the other middle point holds an

@@ -2,6 +2,7 @@
 // from it for one colour.
 #include "engine/analysis/score.h"
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -10,7 +11,6 @@ namespace go {
 namespace {
 
 constexpr int visited = 1;           // regionMarks of a dead stone already counted
-constexpr int deadLabelBelow = -10;  // stones labelled below this are dead
 constexpr int deadStoneValue = 2;    // a dead stone counts as a point and a prisoner
 
 }  // namespace
@@ -30,16 +30,16 @@ void CountScore(GameRecord& r) {
   for (int m = r.moveCount; m >= 1; --m) {
     const int p = r.moveList[m];
     const int colour = r.boardColour[p];
-    if (colour != black && colour != white) continue;
-    if (r.regionMarks[p] == visited || r.groupLabel[p] >= deadLabelBelow) continue;
+    if (!IsStoneColour(colour)) continue;
+    if (r.regionMarks[p] == visited || !IsDeadStoneLabel(r.groupLabel[p])) continue;
     r.floodColour = colour;
     r.floodCount = 0;
     CountDeadChain(r, p);
     (colour == white ? r.blackScore : r.whiteScore) += r.floodCount;
   }
   r.regionMarks.fill(0);
-  for (int p = 22; p <= 418; ++p) {
-    if (r.boardColour[p] != empty) continue;
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
+    if (!IsEmpty(r, p)) continue;
     if (r.groupLabel[p] == whiteTerritory) r.whiteScore += 1;
     if (r.groupLabel[p] == blackTerritory) r.blackScore += 1;
   }

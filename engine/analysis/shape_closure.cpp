@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/analysis/cut_marks.h"
+#include "game/board_predicates.h"
 
 namespace go {
 namespace {
@@ -50,17 +51,17 @@ class ShapeView {
  public:
   ShapeView(GameRecord& r, int s, Frame f)
       : r_(r), s_(s), f_(f), own_(r.boardColour[s]), opp_(Opponent(r.boardColour[s])),
-        code_(r.boardColour[s] == white ? bordersWhite : bordersBlack) {}
+        code_(SideCode(own_)) {}
 
   int At(int offset) const { return s_ + Transform(offset, f_); }
-  bool Free(int offset) const { return r_.boardColour[At(offset)] == empty; }
-  bool Occupied(int offset) const { return !Free(offset); }
+  bool Empty(int offset) const { return IsEmpty(r_, At(offset)); }
+  bool Occupied(int offset) const { return !Empty(offset); }
   bool Own(int offset) const { return r_.boardColour[At(offset)] == own_; }
   bool Opp(int offset) const { return r_.boardColour[At(offset)] == opp_; }
   // Liberties of the chain on the point; 0 on a point without a stone.
   int Libs(int offset) const {
     const int p = At(offset);
-    return r_.boardColour[p] == black || r_.boardColour[p] == white ? r_.chainLiberties[p] : 0;
+    return IsStone(r_, p) ? r_.chainLiberties[p] : 0;
   }
   void Close(int offset) const { r_.groupLabel[At(offset)] = code_; }
 
@@ -72,9 +73,9 @@ class ShapeView {
   int EdgeDistanceY() const { return f_.swap ? r_.edgeDistanceX[s_] : r_.edgeDistanceY[s_]; }
   bool Swapped() const { return f_.swap; }
 
-  bool AllFree(std::initializer_list<int> offsets) const {
+  bool AllEmpty(std::initializer_list<int> offsets) const {
     for (const int o : offsets)
-      if (!Free(o)) return false;
+      if (!Empty(o)) return false;
     return true;
   }
   bool NoneOpp(std::initializer_list<int> offsets) const {
@@ -100,13 +101,13 @@ class ShapeView {
 // Second line: the first-line point under the stone, or the diagonal point
 // beside it when a weak own stone or a strong opponent stone stands there.
 void SecondLineRule(const ShapeView& v) {
-  if (v.X() != 7 || v.EdgeDistanceY() <= 1 || !v.Free(-21)) return;
+  if (v.X() != 7 || v.EdgeDistanceY() <= 1 || !v.Empty(-21)) return;
   const auto blocks = [&v](int o) { return (v.Own(o) && v.Libs(o) == 1) || (v.Opp(o) && v.Libs(o) > 2); };
   if (!blocks(-22) && !blocks(-20)) {
     v.Close(-21);
-  } else if (v.Free(-22) && v.Free(-1)) {
+  } else if (v.Empty(-22) && v.Empty(-1)) {
     v.Close(-22);
-  } else if (v.Free(-20) && v.Free(1)) {
+  } else if (v.Empty(-20) && v.Empty(1)) {
     v.Close(-20);
   }
 }
@@ -114,15 +115,15 @@ void SecondLineRule(const ShapeView& v) {
 // Third line: the two points straight toward the edge, or a pair shifted away
 // from an opponent stone nearby.
 void ThirdLineRule(const ShapeView& v) {
-  if (v.X() != 8 || !v.Free(-21)) return;
+  if (v.X() != 8 || !v.Empty(-21)) return;
   const int y = v.Y();
-  if (!v.AllFree({-22, -20, -42, -43, -41})) {
-    if (y < 12 && v.Free(-20) && v.Free(-19) && (v.Opp(-22) || v.Opp(-43))) {
+  if (!v.AllEmpty({-22, -20, -42, -43, -41})) {
+    if (y < 12 && v.Empty(-20) && v.Empty(-19) && (v.Opp(-22) || v.Opp(-43))) {
       v.Close(-20);
-      if (v.Free(-41)) v.Close(-41);
-    } else if (y > 8 && v.Free(-22) && v.Free(-23) && (v.Opp(-20) || v.Opp(-41))) {
+      if (v.Empty(-41)) v.Close(-41);
+    } else if (y > 8 && v.Empty(-22) && v.Empty(-23) && (v.Opp(-20) || v.Opp(-41))) {
       v.Close(-22);
-      if (v.Free(-43)) v.Close(-43);
+      if (v.Empty(-43)) v.Close(-43);
     }
     return;
   }
@@ -139,7 +140,7 @@ void ThirdLineRule(const ShapeView& v) {
 // is open.
 void FourthLineRule(const ShapeView& v) {
   if (v.X() != 9) return;
-  if (v.AllFree({-21, -22, -20, -42, -63, -43, -41}) && v.NoneOpp({-23, -44, -19, -40})) {
+  if (v.AllEmpty({-21, -22, -20, -42, -63, -43, -41}) && v.NoneOpp({-23, -44, -19, -40})) {
     v.CloseAll({-63, -42, -21});
   }
 }
@@ -148,17 +149,17 @@ void FourthLineRule(const ShapeView& v) {
 // away from the opponent; the first case that applies.
 void TwoPointJumpRule(const ShapeView& v) {
   const int x = v.X();
-  if (x < 7 || x > 10 || !v.Free(21) || !v.Free(42) || !v.Own(63) || v.Libs(0) <= 2 || v.Libs(63) <= 2) return;
-  const bool lowSideFree = v.Free(20) && v.Free(41);
-  const bool highSideFree = v.Free(22) && v.Free(43);
-  if (lowSideFree && highSideFree) {
+  if (x < 7 || x > 10 || !v.Empty(21) || !v.Empty(42) || !v.Own(63) || v.Libs(0) <= 2 || v.Libs(63) <= 2) return;
+  const bool lowSideEmpty = v.Empty(20) && v.Empty(41);
+  const bool highSideEmpty = v.Empty(22) && v.Empty(43);
+  if (lowSideEmpty && highSideEmpty) {
     v.CloseAll({42, 21});
-  } else if (lowSideFree && (v.Opp(22) || v.Opp(43))) {
+  } else if (lowSideEmpty && (v.Opp(22) || v.Opp(43))) {
     v.CloseAll({41, 20});
-  } else if (highSideFree && (v.Opp(20) || v.Opp(41))) {
+  } else if (highSideEmpty && (v.Opp(20) || v.Opp(41))) {
     v.CloseAll({43, 22});
-  } else if (!lowSideFree) {
-    if (highSideFree) {
+  } else if (!lowSideEmpty) {
+    if (highSideEmpty) {
       if (v.Own(1)) {
         v.Close(21);
       } else if (v.Own(64)) {
@@ -176,19 +177,19 @@ void TwoPointJumpRule(const ShapeView& v) {
 // third line ahead.
 void ExtensionRule(const ShapeView& v) {
   const int x = v.X();
-  if (x < 7 || x > 10 || !v.Free(21) || !v.Free(42)) return;
-  if (v.AllFree({20, 22, 41, 43})) {
+  if (x < 7 || x > 10 || !v.Empty(21) || !v.Empty(42)) return;
+  if (v.AllEmpty({20, 22, 41, 43})) {
     if (v.Own(62) && v.NoneOpp({19, 40})) v.CloseAll({41, 21});
     if (v.Own(64) && v.NoneOpp({23, 44})) v.CloseAll({43, 21});
   }
-  if (v.Own(20) && v.Libs(20) > 2 && !v.Own(41) && v.AllFree({22, 43, 23, 44}) && !v.Opp(63) && !v.Opp(1) &&
+  if (v.Own(20) && v.Libs(20) > 2 && !v.Own(41) && v.AllEmpty({22, 43, 23, 44}) && !v.Opp(63) && !v.Opp(1) &&
       v.Own(64)) {
     v.CloseAll({43, 22});
   }
   // Along y this case tests the far point s+3 once more instead of the side
   // point behind the stone.
   const int sidePoint = v.Swapped() ? 63 : -1;
-  if (v.Own(22) && v.Libs(22) > 2 && !v.Own(43) && v.AllFree({20, 41, 19, 40}) && !v.Opp(63) &&
+  if (v.Own(22) && v.Libs(22) > 2 && !v.Own(43) && v.AllEmpty({20, 41, 19, 40}) && !v.Opp(63) &&
       !v.Opp(sidePoint) && v.Own(62)) {
     v.CloseAll({41, 20});
   }
@@ -198,21 +199,21 @@ void ExtensionRule(const ShapeView& v) {
 // first case that applies.
 void LongKnightsMoveRule(const ShapeView& v) {
   const int x = v.X();
-  if (x < 7 || x > 9 || !v.AllFree({21, 20, 22, 42, 63, 41, 43, 84})) return;
+  if (x < 7 || x > 9 || !v.AllEmpty({21, 20, 22, 42, 63, 41, 43, 84})) return;
   if (v.Occupied(62) || v.Occupied(64)) {
-    if (v.Opp(62) && v.AllFree({64, 23, 44, 65}) && v.Own(85) && !v.Opp(1) && v.NoneOpp({2, 24, 45, 66})) {
+    if (v.Opp(62) && v.AllEmpty({64, 23, 44, 65}) && v.Own(85) && !v.Opp(1) && v.NoneOpp({2, 24, 45, 66})) {
       v.CloseAll({65, 44, 22});
-    } else if (v.Opp(64) && v.AllFree({62, 19, 40, 61}) && v.Own(83) && !v.Opp(-1) &&
+    } else if (v.Opp(64) && v.AllEmpty({62, 19, 40, 61}) && v.Own(83) && !v.Opp(-1) &&
                v.NoneOpp({-2, 18, 39, 60})) {
       v.CloseAll({61, 40, 20});
     }
     return;
   }
   const auto openSide = [&v](int o) { return !v.Opp(o) || v.Libs(o) > 3; };
-  if (v.Free(-1) && openSide(1) && v.AllFree({19, 40}) && v.NoneOpp({61, -2}) && v.Own(83) &&
+  if (v.Empty(-1) && openSide(1) && v.AllEmpty({19, 40}) && v.NoneOpp({61, -2}) && v.Own(83) &&
       v.NoneOpp({85, 82})) {
     v.CloseAll({62, 41, 20});
-  } else if (v.Free(1) && openSide(-1) && v.AllFree({23, 44}) && v.NoneOpp({65, 2}) && v.Own(85) &&
+  } else if (v.Empty(1) && openSide(-1) && v.AllEmpty({23, 44}) && v.NoneOpp({65, 2}) && v.Own(85) &&
              v.NoneOpp({83, 86})) {
     v.CloseAll({64, 43, 22});
   } else if (v.Opp(23) && v.Own(85) && !v.Opp(-1) && v.NoneOpp({-2, 19, 40, 60, 61, 39, 83})) {
@@ -225,8 +226,8 @@ void LongKnightsMoveRule(const ShapeView& v) {
 // Three-point jump to an own stone four lines ahead with an open gap.
 void ThreePointJumpRule(const ShapeView& v) {
   const int x = v.X();
-  if (x < 7 || x > 9 || !v.AllFree({21, 20, 22}) || !v.NoneOpp({1, -1})) return;
-  if (!v.AllFree({42, 63, 41, 62, 43, 64, 19, 40, 61, 23, 44, 65}) || !v.NoneOpp({83, 85}) || !v.Own(84)) return;
+  if (x < 7 || x > 9 || !v.AllEmpty({21, 20, 22}) || !v.NoneOpp({1, -1})) return;
+  if (!v.AllEmpty({42, 63, 41, 62, 43, 64, 19, 40, 61, 23, 44, 65}) || !v.NoneOpp({83, 85}) || !v.Own(84)) return;
   if (v.Own(1) || v.Own(-1) || v.Own(83) || v.Own(85)) {
     v.CloseAll({63, 42, 21});
   } else if (v.Own(-2) || v.Own(82)) {
@@ -239,32 +240,32 @@ void ThreePointJumpRule(const ShapeView& v) {
 // Wide reach toward the low-x side, written for the high-y half; the y-mirror
 // is the low-y half.
 void WideReachLowXHalf(const ShapeView& v) {
-  if (!v.AllFree({1, -20, 2, 3, -19, 23})) return;
+  if (!v.AllEmpty({1, -20, 2, 3, -19, 23})) return;
   if (v.Own(-40)) v.Close(-20);
-  if (v.Free(-40) && v.NoneOpp({-18, 24, 21, 22, -1, -22, -39, -83, -82})) {
+  if (v.Empty(-40) && v.NoneOpp({-18, 24, 21, 22, -1, -22, -39, -83, -82})) {
     if (v.Own(-61) && !v.Opp(-60)) v.CloseAll({-41, -20});
-    if (v.Own(-60) && v.Free(-61) && v.NoneOpp({-84, 4, -17, -38, -59, -81})) v.CloseAll({-40, -20});
+    if (v.Own(-60) && v.Empty(-61) && v.NoneOpp({-84, 4, -17, -38, -59, -81})) v.CloseAll({-40, -20});
   }
 }
 
 // Wide reach toward the high-y side, written for the high-x half; the x-mirror
 // is the low-x half.
 void WideReachHighYHalf(const ShapeView& v) {
-  if (v.AllFree({21, 22, 42}) && !v.Opp(63) && v.AllFree({41, 43, 44}) && v.NoneOpp({62, 64}) && v.Own(45) &&
+  if (v.AllEmpty({21, 22, 42}) && !v.Opp(63) && v.AllEmpty({41, 43, 44}) && v.NoneOpp({62, 64}) && v.Own(45) &&
       v.NoneOpp({-21, -20, -1, 20}) && v.NoneOpp({66, 65, 25, 46})) {
     v.CloseAll({23, 22});
   }
 }
 
-// The wide reaches need the whole fan of points toward their side free; each
+// The wide reaches need the whole fan of points toward their side empty; each
 // then tries its two halves.
 void WideReachRules(GameRecord& r, int s) {
   const ShapeView v(r, s, canonicalFrame);
-  if (v.AllFree({-21, -42, -63, -43, -41, -64, -62})) {
+  if (v.AllEmpty({-21, -42, -63, -43, -41, -64, -62})) {
     WideReachLowXHalf(v);
     WideReachLowXHalf(ShapeView(r, s, yMirror));
   }
-  if (v.AllFree({1, 2, 3, -19, 23, -18, 24})) {
+  if (v.AllEmpty({1, 2, 3, -19, 23, -18, 24})) {
     WideReachHighYHalf(v);
     WideReachHighYHalf(ShapeView(r, s, xMirror));
   }
@@ -296,8 +297,7 @@ void MarkEdgeEyePoints(GameRecord& r) {
   for (int n = r.moveCount; n >= 1; --n) {
     const int s = r.moveList[n];
     if (!IsOnBoard(s)) continue;  // a pass
-    const int colour = r.boardColour[s];
-    if ((colour != black && colour != white) || r.chainLiberties[s] <= 1) continue;
+    if (!IsStone(r, s) || r.chainLiberties[s] <= 1) continue;
     MarkStoneClosuresBeforeCuts(r, s);
     MarkCutPoints(r, s);
     MarkStoneClosuresAfterCuts(r, s);

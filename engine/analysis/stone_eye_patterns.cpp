@@ -5,18 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
 namespace go {
 
 namespace {
-
-// Label thresholds of the shapes: regions below these are still open enough.
-constexpr int openLabelLimit = 3800;
-constexpr int strongLabelLimit = 3700;
-// A first-line point carrying this vitalPoints mark is not taken as an eye beside a second-line stone.
-constexpr int barredEyeMark = 13;
 
 constexpr std::array<int, 4> lowFirstDirections{-1, 1, -21, 21};
 constexpr std::array<int, 4> highFirstDirections{1, -1, 21, -21};
@@ -45,8 +40,8 @@ struct EyePatterns {
   int n;  // 1 when the stone's colour is not the one the engine moves for
   int count = 0;
 
-  bool Empty(int q) const { return r.boardColour[q] == empty; }
-  bool Occupied(int q) const { return r.boardColour[q] != empty; }
+  bool Empty(int q) const { return IsEmpty(r, q); }
+  bool Occupied(int q) const { return !IsEmpty(r, q); }
   bool IsX(int q) const { return r.boardColour[q] == x; }
   bool IsO(int q) const { return r.boardColour[q] == o; }
   bool Unmarked(int q) const { return r.regionMarks[q] == 0; }
@@ -61,11 +56,12 @@ struct EyePatterns {
       if (e == 0) continue;
       const int i = -e;
       if (!Empty(p + t) || !Empty(p + 2 * t)) continue;
-      if (!Empty(p + 3 * t) && r.boardColour[p + 3 * t] != offBoard) continue;
-      if (r.vitalPoints[p + t] == barredEyeMark) continue;
+      if (!Empty(p + 3 * t) && !IsOffBoard(r, p + 3 * t)) continue;
+      // A first-line point carrying a matched eye shape's vital point is not taken as an eye here.
+      if (r.vitalPoints[p + t] == eyeShapeVitalMark) continue;
       if (!Empty(p + e + t) || !Empty(p + e + 2 * t)) continue;
       if (!IsX(p + i) || !Empty(p + i + t)) continue;
-      if (Label(p + e + t) >= openLabelLimit) continue;
+      if (Label(p + e + t) >= openEyeSpaceBelow) continue;
       Mark(p + t);
       count = 1;
       return;
@@ -121,7 +117,7 @@ struct EyePatterns {
       }
       if (!clear) continue;
       for (int t : {side.t, -side.t}) {
-        if (IsX(p + t) && Unmarked(p + t) && IsO(p - t) && Label(p + side.e - t) < openLabelLimit) {
+        if (IsX(p + t) && Unmarked(p + t) && IsO(p - t) && Label(p + side.e - t) < openEyeSpaceBelow) {
           Mark(p + side.e + t);
           ++count;
           break;
@@ -145,14 +141,14 @@ struct EyePatterns {
           continue;
         }
       }
-      if (r.chainLiberties[p] < 3 || Label(p + t) > openLabelLimit - 1) continue;
+      if (r.chainLiberties[p] < 3 || Label(p + t) >= openEyeSpaceBelow) continue;
       if (IsX(p - t) && Unmarked(p - t) && IsX(p + 3 * t) && Unmarked(p + 3 * t)) continue;
       const int e = EdgeAcross(r, p, t, 2);
       if (e == 0) continue;
       const int i = -e;
       if (!IsO(p + i + t) || !Empty(p + e + t) || !Empty(p + e + 2 * t)) continue;
       if (IsX(p + i + 2 * t) && IsX(p + 3 * t)) continue;
-      if (!IsO(p + e) && !(Empty(p + e) && Label(p + e) < openLabelLimit)) continue;
+      if (!IsO(p + e) && !(Empty(p + e) && Label(p + e) < openEyeSpaceBelow)) continue;
       const bool pressed = t == 21 && e == -1
                                ? IsX(p + i + 2 * t) || (IsX(p + i + 3 * t) && IsX(p + 3 * t)) || IsX(p + 4 * t)
                                : IsX(p + i + 2 * t) || IsX(p + i + 3 * t) || IsX(p + 3 * t) || IsX(p + 4 * t);
@@ -201,7 +197,7 @@ struct EyePatterns {
       if (!Empty(p + e + t) || !Empty(p + e + 2 * t) || !Empty(p + e + 3 * t)) continue;
       if (IsX(p + i + t)) continue;
       if (!Empty(p + i + 2 * t) && !(IsO(p + i + 2 * t) && IsX(p + i + 3 * t))) continue;
-      count += Label(p + e - t) > openLabelLimit ? 2 : 1;
+      count += Label(p + e - t) > openEyeSpaceBelow ? 2 : 1;
       if (Empty(p + 4 * t) && (IsO(p + 2 * t + e) || IsO(p + 2 * t - e))) {
         Mark(p + 3 * t);
       } else if (r.vitalPoints[p + 2 * t] == 0) {
@@ -259,7 +255,7 @@ struct EyePatterns {
   // Family 10: a second-line stone with an eye two points along the line.
   void SecondLineTwoAlong() {
     for (int t : highFirstDirections) {
-      if (!Empty(p + t) || !Empty(p + 2 * t) || Label(p + t) >= strongLabelLimit) continue;
+      if (!Empty(p + t) || !Empty(p + 2 * t) || Label(p + t) >= secondLineEyeBelow) continue;
       const int e = EdgeAcross(r, p, t, 2);
       if (e == 0) continue;
       if (!Empty(p + t + e) || !Empty(p + t - e)) continue;
@@ -293,10 +289,8 @@ struct EyePatterns {
 }  // namespace
 
 int EvalStoneEyePatterns(GameRecord& r, int opponentColour, int ownColour, int point) {
-  const bool otherThanMover =
-      (r.moverIsBlack == 1 && ownColour == white) || (r.moverIsBlack == 0 && ownColour == black);
-  EyePatterns patterns{r, opponentColour, ownColour, point,
-                       ownColour == black ? blackEyeMark : whiteEyeMark, otherThanMover ? 1 : 0};
+  const bool otherThanMover = !IsMoverColour(r, ownColour);
+  EyePatterns patterns{r, opponentColour, ownColour, point, EyeMarkOf(ownColour), otherThanMover ? 1 : 0};
   patterns.SecondLineFirstLineEye();
   patterns.ThirdLineBesideThreeLiberties();
   patterns.ThirdLineBesideTwoLiberties();

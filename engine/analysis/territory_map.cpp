@@ -5,17 +5,12 @@
 #include <array>
 
 #include "engine/analysis/shape_closure.h"
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
 namespace go {
 namespace {
-
-// The points of the grid that the map passes walk: every cell whose four
-// neighbours lie inside the grid.
-constexpr int firstMapPoint = 22;
-constexpr int lastMapPoint = 418;
-
 
 // What the region flood of a stone of one colour needs to know.
 struct FloodSide {
@@ -45,8 +40,8 @@ constexpr std::array<DiagonalStart, 4> diagonalStarts{{
 // Floods the empty region through the start point n for the stone whose
 // registers are set, when n is empty and no flood has labelled it yet.
 void FloodFrom(GameRecord& r, int n) {
-  if (r.boardColour[n] != empty || r.groupLabel[n] != 0) return;
-  r.floodCount = IsRegionEnclosed(r, n) == 1 ? r.floodColour : neutralRegion;
+  if (!IsEmpty(r, n) || r.groupLabel[n] != 0) return;
+  r.floodCount = IsRegionEnclosed(r, n) ? r.floodColour : neutralRegion;
   FillRegionCode(r, n);
 }
 
@@ -63,7 +58,7 @@ void FloodEmptyRegions(GameRecord& r) {
     r.floodColour = side.territory;
     for (int d : neighbourOffsets) FloodFrom(r, s + d);
     for (const DiagonalStart& start : diagonalStarts) {
-      if (r.boardColour[s + start.between1] != empty || r.boardColour[s + start.between2] != empty) continue;
+      if (!IsEmpty(r, s + start.between1) || !IsEmpty(r, s + start.between2)) continue;
       FloodFrom(r, s + start.offset);
     }
   }
@@ -81,8 +76,8 @@ bool AllNeighboursLabelled(const GameRecord& r, int p, int a, int b) {
 // An empty point that no flood reached becomes territory when every
 // neighbour is a closure point of one colour or off the board.
 void CloseUnclassifiedPoints(GameRecord& r) {
-  for (int p = firstMapPoint; p <= lastMapPoint; ++p) {
-    if (r.boardColour[p] != empty || r.groupLabel[p] != 0) continue;
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
+    if (!IsEmpty(r, p) || r.groupLabel[p] != 0) continue;
     if (AllNeighboursLabelled(r, p, bordersWhite, offBoardLabel)) {
       r.groupLabel[p] = whiteTerritory;
     } else if (AllNeighboursLabelled(r, p, bordersBlack, offBoardLabel)) {
@@ -108,7 +103,7 @@ bool ShutInsideWalls(const GameRecord& r, int p, const FloodSide& side, int clos
 // territory. The pass works in place, so a point already turned counts as
 // territory for the points after it.
 void CloseClosurePoints(GameRecord& r) {
-  for (int p = firstMapPoint; p <= lastMapPoint; ++p) {
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
     if (r.groupLabel[p] == bordersWhite) {
       if (ShutInsideWalls(r, p, whiteFlood, bordersWhite)) r.groupLabel[p] = whiteTerritory;
     } else if (r.groupLabel[p] == bordersBlack) {
@@ -124,8 +119,8 @@ void ClassifyEmptyRegions(GameRecord& r) {
     r.vitalPoints[p] = 0;
     r.regionCode[p] = 0;
   }
-  for (int p = firstMapPoint; p <= lastMapPoint; ++p) {
-    if (r.boardColour[p] >= 0) r.groupLabel[p] = 0;
+  for (int p = firstScanPoint; p <= lastScanPoint; ++p) {
+    if (!IsOffBoard(r, p)) r.groupLabel[p] = 0;
   }
   MarkEdgeEyePoints(r);
   LabelRegionsFromClosurePoints(r);
@@ -137,24 +132,24 @@ void LabelRegionsFromClosurePoints(GameRecord& r) {
   CloseClosurePoints(r);
 }
 
-int IsRegionEnclosed(GameRecord& r, int p) {
+bool IsRegionEnclosed(GameRecord& r, int p) {
   r.groupLabel[p] = regionFloodMark;
   for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.boardColour[q] == r.floodOtherColour) return 0;
-    if (IsStone(r, q) && r.chainLiberties[q] == 1) return 0;
+    if (r.boardColour[q] == r.floodOtherColour) return false;
+    if (IsStone(r, q) && r.chainLiberties[q] == 1) return false;
   }
   for (int d : neighbourOffsets) {
-    if (r.groupLabel[p + d] == neutralRegion) return 0;
+    if (r.groupLabel[p + d] == neutralRegion) return false;
   }
   for (int d : neighbourOffsets) {
-    if (r.groupLabel[p + d] == r.floodParam) return 0;
+    if (r.groupLabel[p + d] == r.floodParam) return false;
   }
   for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.boardColour[q] == empty && r.groupLabel[q] == 0 && IsRegionEnclosed(r, q) == 0) return 0;
+    if (IsEmpty(r, q) && r.groupLabel[q] == 0 && !IsRegionEnclosed(r, q)) return false;
   }
-  return 1;
+  return true;
 }
 
 void FillRegionCode(GameRecord& r, int p) {

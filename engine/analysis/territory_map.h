@@ -6,10 +6,6 @@
 
 namespace go {
 
-// Mark of the empty points that the region flood in progress has visited;
-// never left behind once the flood's fill has run.
-constexpr int regionFloodMark = 2900;
-
 // Rebuilds the codes of the empty points in groupLabel: black or white
 // territory, neutral, a closure point, or 0 where nothing reached. Clears
 // vitalPoints and regionCode first, gives every board point the label 0 (the
@@ -27,12 +23,12 @@ void ClassifyEmptyRegions(GameRecord& r);
 // become its territory.
 void LabelRegionsFromClosurePoints(GameRecord& r);
 
-// 1 when the empty region through p is enclosed for the colour being flooded:
+// True when the empty region through p is enclosed for the colour being flooded:
 // it touches no stone of floodOtherColour, no stone in atari, no neutral point
 // and no closure point of floodOtherColour (floodParam). Marks the points it
 // visits regionFloodMark and stops at the first break, leaving the rest of the
 // region unvisited.
-int IsRegionEnclosed(GameRecord& r, int p);
+bool IsRegionEnclosed(GameRecord& r, int p);
 
 // Writes floodCount into p and into every point connected to it through
 // points marked regionFloodMark.

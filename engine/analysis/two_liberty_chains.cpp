@@ -5,6 +5,7 @@
 #include "engine/analysis/corner_life.h"
 #include "engine/analysis/group_labels.h"
 #include "engine/analysis/nakade.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "engine/core/direct_moves.h"
@@ -14,12 +15,6 @@
 namespace go {
 
 namespace {
-
-// A group of the weakest status, closed in on four sides or in atari.
-bool IsWeakLabel(int label, int digit) { return label > 2000 && statusDigit(label) == digit; }
-
-// The unit across a step along d.
-constexpr int Across(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
 // The liberty of a two-liberty chain other than a.
 int OtherLiberty(const GameRecord& r, int chain, int a) {
@@ -33,7 +28,7 @@ void ClearOuterLiberty(GameRecord& r, int p) {
 }
 
 void MarkLabel(GameRecord& r, int label, int mark) {
-  WalkStones(r, [&](int s) {
+  WalkListedStones(r, [&](int s) {
     if (r.groupLabel[s] == label) r.vitalPoints[s] = mark;
   });
 }
@@ -43,7 +38,7 @@ void MarkLabel(GameRecord& r, int label, int mark) {
 bool SmallChainBlocksJoin(GameRecord& r, int stone) {
   const int chain = ChainOf(r, stone);
   if (r.neighbourLabel[chain] == 0 || r.chainSize[chain] >= 7) return false;
-  return r.chainSize[chain] < 3 || IsDeadShape(r, stone) == 0;
+  return r.chainSize[chain] < 3 || !IsDeadShape(r, stone);
 }
 
 }  // namespace
@@ -67,19 +62,19 @@ int CommonNeighbourLabel(const GameRecord& r, int colour, int label) {
 }
 
 void ResolveTwoLibertyGroups(GameRecord& r) {
-  WalkStones(r, [&](int s) {
+  WalkListedStones(r, [&](int s) {
     const int chain = ChainOf(r, s);
-    if (r.chainLiberties[s] != 2 || r.vitalPoints[s] != 0 || !IsWeakLabel(r.groupLabel[s], 0)) return;
+    if (r.chainLiberties[s] != 2 || r.vitalPoints[s] != 0 || !IsWeakestLabel(r.groupLabel[s])) return;
     if (r.chainSize[chain] <= 1) return;
     TestSharedLiberties(r, s);
   });
   WalkChains(r, [&](int, int s) {
-    if (r.chainLiberties[s] == 2 && r.vitalPoints[s] == 0 && IsWeakLabel(r.groupLabel[s], 2)) {
+    if (r.chainLiberties[s] == 2 && r.vitalPoints[s] == 0 && IsWeakLabelWithDigit(r.groupLabel[s], 2)) {
       TestMutualAtari(r, s);
     }
     return false;
   });
-  WalkStones(r, [&](int s) {
+  WalkListedStones(r, [&](int s) {
     if (statusDigit(r.groupLabel[s]) == 0) r.vitalPoints[s] = 0;
   });
 }
@@ -89,7 +84,7 @@ bool TestSharedLiberties(GameRecord& r, int s) {
   const int opp = Opponent(c);
   const int labelA = r.groupLabel[s];
   const int k = ChainOf(r, s);
-  MarkLabel(r, labelA, sekiPairMark);
+  MarkLabel(r, labelA, sharedLibertyVisitMark);
 
   const int l1 = r.firstLiberty[k];
   const int l2 = r.secondLiberty[k];
@@ -102,7 +97,7 @@ bool TestSharedLiberties(GameRecord& r, int s) {
   int q = 0;
   for (int d : neighbourOffsets) {
     const int n = l1 + d;
-    if (r.boardColour[n] != opp || r.chainLiberties[n] != 2 || !IsWeakLabel(r.groupLabel[n], 0)) continue;
+    if (r.boardColour[n] != opp || r.chainLiberties[n] != 2 || !IsWeakestLabel(r.groupLabel[n])) continue;
     if (r.chainSize[ChainOf(r, n)] < 2) continue;
     if (labelB == 0) {
       labelB = r.groupLabel[n];
@@ -112,7 +107,7 @@ bool TestSharedLiberties(GameRecord& r, int s) {
     }
   }
   if (labelB == 0) return false;
-  MarkLabel(r, labelB, sekiPairMark);
+  MarkLabel(r, labelB, sharedLibertyVisitMark);
 
   if (LibertiesAfterMove(r, c, l1) != 1 || LibertiesAfterMove(r, opp, l1) != 1) return false;
   for (int d : neighbourOffsets) {
@@ -148,7 +143,7 @@ bool TestMutualAtari(GameRecord& r, int s) {
   int other = 0;
   for (int d : neighbourOffsets) {
     const int n = a + d;
-    if (r.boardColour[n] != opp || r.chainLiberties[n] != 2 || r.groupLabel[n] <= 2000) continue;
+    if (r.boardColour[n] != opp || r.chainLiberties[n] != 2 || r.groupLabel[n] <= atariOrClosedLabel) continue;
     if (labelB == 0) {
       labelB = r.groupLabel[n];
       other = ChainOf(r, n);
@@ -184,7 +179,7 @@ bool TestLibertyShortage(GameRecord& r, int c, int chain, int shared) {
   for (int d : neighbourOffsets) {
     const int n = l + d;
     if (n == stoneA) continue;
-    if (r.boardColour[n] == empty || r.boardColour[n] == c) return false;
+    if (IsEmpty(r, n) || r.boardColour[n] == c) return false;
     if (r.boardColour[n] == opp && r.chainLiberties[n] != 2) return false;
   }
 
@@ -202,7 +197,7 @@ bool TestLibertyShortage(GameRecord& r, int c, int chain, int shared) {
     }
   }
   int holding = 0;
-  for (int side : {Across(step), -Across(step)}) {
+  for (int side : {AcrossStep(step), -AcrossStep(step)}) {
     const int p = e + step + side;
     if (r.boardColour[p] == c && r.chainLiberties[p] > 1) ++holding;
   }
@@ -230,7 +225,8 @@ void DetectSeki(GameRecord& r) {
   WalkChains(r, [&](int k, int s) {
     const int labelA = r.groupLabel[s];
     const int labelB = r.neighbourLabel[k];
-    if (r.chainLiberties[s] == 2 && labelA > 2000 && labelB > 2000 && IsSekiPair(r, labelB, labelA, k)) {
+    if (r.chainLiberties[s] == 2 && labelA > atariOrClosedLabel && labelB > atariOrClosedLabel &&
+        IsSekiPair(r, labelB, labelA, k)) {
       MarkSekiNeutral(r, labelB, labelA);
       RelabelGroup(r, sekiPairLabel, sekiPairMark, labelA, labelB);
     }
@@ -259,15 +255,15 @@ bool IsSekiPair(GameRecord& r, int labelB, int labelA, int k) {
       for (int d : neighbourOffsets) {
         const int n = s + d;
         const int nl = r.groupLabel[n];
-        if (r.boardColour[n] == colourA && nl != labelA && nl > 2000 && statusDigit(nl) < 3) return false;
+        if (r.boardColour[n] == colourA && nl != labelA && IsWeakLabel(nl)) return false;
       }
     }
     for (int d : neighbourOffsets) {
       const int n = s + d;
-      if (r.boardColour[n] != empty) continue;
+      if (!IsEmpty(r, n)) continue;
       if (r.groupLabel[n] >= regionUnderEvaluation) {
-        if (r.regionCode[n] % 1000 > 2) return false;
-        const int q = Across(d);
+        if (RegionSize(r.regionCode[n]) > 2) return false;
+        const int q = AcrossStep(d);
         bool touches = false;
         for (int p : {s + q, s - q, n + d - q, n + d + q}) {
           if (IsStone(r, p) && r.groupLabel[p] == otherLabel) touches = true;
@@ -277,7 +273,7 @@ bool IsSekiPair(GameRecord& r, int labelB, int labelA, int k) {
       } else {
         if (!OnlyPairNeighbours(r, n, labelA, labelB)) return false;
         const int libs = LibertiesAfterMove(r, colour, n);
-        if (libs != 1 && !(libs == 2 && OpponentSelfAtariAt(r, colour, n) != 0)) return false;
+        if (libs != 1 && !(libs == 2 && OpponentSelfAtariAt(r, colour, n))) return false;
       }
     }
   }
@@ -285,10 +281,10 @@ bool IsSekiPair(GameRecord& r, int labelB, int labelA, int k) {
 }
 
 void MarkSekiNeutral(GameRecord& r, int a, int b) {
-  WalkStones(r, [&](int s) {
+  WalkListedStones(r, [&](int s) {
     if (r.groupLabel[s] != a && r.groupLabel[s] != b) return;
     for (int d : neighbourOffsets) {
-      if (r.boardColour[s + d] == empty) r.groupLabel[s + d] = neutralRegion;
+      if (IsEmpty(r, s + d)) r.groupLabel[s + d] = neutralRegion;
     }
   });
 }

@@ -6,16 +6,6 @@
 
 namespace go {
 
-// vitalPoints mark on every stone of a settled pair, and the visited mark of
-// the shared-liberty test.
-constexpr int sekiPairMark = 50;
-// vitalPoints mark on a stone given up in a shortage of liberties.
-constexpr int givenUpMark = 60;
-// groupLabel of both groups of a seki pair.
-constexpr int sekiPairLabel = 5;
-// groupLabel of a stone given up.
-constexpr int givenUpLabel = 1;
-
 // The one label carried by every colour stone next to the stones labelled
 // label; 0 at the first second label, or when there is none.
 int CommonNeighbourLabel(const GameRecord& r, int colour, int label);

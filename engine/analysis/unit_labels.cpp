@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/analysis/cut_marks.h"
+#include "game/board_predicates.h"
 
 namespace go {
 namespace {
@@ -49,12 +50,12 @@ struct View {
   int own;
   int opp;
 
-  bool Empty(int q) const { return r.boardColour[q] == empty; }
+  bool Empty(int q) const { return IsEmpty(r, q); }
   // Anything but an empty point: a stone, or a cell off the board.
-  bool Occupied(int q) const { return r.boardColour[q] != empty; }
+  bool Occupied(int q) const { return !IsEmpty(r, q); }
   bool Own(int q) const { return r.boardColour[q] == own; }
   bool Opp(int q) const { return r.boardColour[q] == opp; }
-  bool Stone(int q) const { return r.boardColour[q] == black || r.boardColour[q] == white; }
+  bool Stone(int q) const { return IsStone(r, q); }
   int Libs(int q) const { return r.chainLiberties[q]; }
   int Code(int q) const { return r.groupLabel[q]; }
   bool Marked(int q) const { return r.vitalPoints[q] != 0; }
@@ -108,8 +109,10 @@ void TryDiagonal(GameRecord& r, int p, const Diagonal& dg) {
   const int c2 = p + dg.b;
   const bool e1 = (v.Libs(d) == 2 && r.pointX[c1] == dg.c1x) || (v.Libs(p) == 2 && r.pointY[c1] == dg.c1y);
   const bool e2 = (v.Libs(p) == 2 && r.pointX[c2] == dg.c2x) || (v.Libs(d) == 2 && r.pointY[c2] == dg.c2y);
-  const bool cut1 = v.Occupied(c1) || (v.Marked(c1) && !v.Takeable(c2, true) && (v.Code(c1) < 3901 || e1));
-  const bool cut2 = v.Occupied(c2) || (v.Marked(c2) && !v.Takeable(c1, true) && (v.Code(c2) < 3901 || e2));
+  const bool cut1 =
+      v.Occupied(c1) || (v.Marked(c1) && !v.Takeable(c2, true) && (v.Code(c1) <= regionUnderEvaluation || e1));
+  const bool cut2 =
+      v.Occupied(c2) || (v.Marked(c2) && !v.Takeable(c1, true) && (v.Code(c2) <= regionUnderEvaluation || e2));
   if (!v.Takeable(c1, false) && !v.Takeable(c2, false) && cut1 && cut2) return;
 
   // The two neighbours of each cutting point other than p and D.
@@ -119,10 +122,12 @@ void TryDiagonal(GameRecord& r, int p, const Diagonal& dg) {
   const int c2b = p + 2 * dg.b;
   if (v.Mark15(c1) && (v.Own(c1a) || v.Own(c1b))) return;
   if (v.Mark15(c2) && (v.Own(c2a) || v.Own(c2b))) return;
-  if (v.Occupied(c1) && (!(v.Code(c2) > 3899 || v.EyeShapeFlag(c1) == 0) || v.OwnInAtari(c2a) || v.OwnInAtari(c2b))) {
+  if (v.Occupied(c1) &&
+      (!(v.Code(c2) >= regionUnderEvaluation || v.EyeShapeFlag(c1) == 0) || v.OwnInAtari(c2a) || v.OwnInAtari(c2b))) {
     return;
   }
-  if (v.Occupied(c2) && (!(v.Code(c1) > 3899 || v.EyeShapeFlag(c2) == 0) || v.OwnInAtari(c1a) || v.OwnInAtari(c1b))) {
+  if (v.Occupied(c2) &&
+      (!(v.Code(c1) >= regionUnderEvaluation || v.EyeShapeFlag(c2) == 0) || v.OwnInAtari(c1a) || v.OwnInAtari(c1b))) {
     return;
   }
   FillConnectedUnit(r, d);
@@ -134,9 +139,10 @@ void TryOnePointJump(GameRecord& r, const Frame& f) {
   const int target = f.At(2, 0);
   if (!v.FreeOwn(target) || v.Mark15(f.At(1, 0))) return;
   if (v.Marked(f.At(1, 0))) {
-    const bool rule = v.Code(f.At(0, -1)) < 3901 || v.Occupied(f.At(2, -1)) || v.Occupied(f.At(2, -2)) ||
-                      v.Occupied(f.At(3, -1)) || v.Occupied(f.At(3, -2)) || v.OwnInAtari(f.At(1, 1));
-    const bool openBelow = v.Code(f.At(0, 1)) > 3900 && v.Empty(f.At(2, 1)) && v.Empty(f.At(2, 2));
+    const bool rule = v.Code(f.At(0, -1)) <= regionUnderEvaluation || v.Occupied(f.At(2, -1)) ||
+                      v.Occupied(f.At(2, -2)) || v.Occupied(f.At(3, -1)) || v.Occupied(f.At(3, -2)) ||
+                      v.OwnInAtari(f.At(1, 1));
+    const bool openBelow = v.Code(f.At(0, 1)) > regionUnderEvaluation && v.Empty(f.At(2, 1)) && v.Empty(f.At(2, 2));
     const bool refused =
         openBelow ? rule && (v.Occupied(f.At(3, 1)) || v.Occupied(f.At(3, 2)) || v.OwnInAtari(f.At(1, -1))) : rule;
     if (refused) return;
@@ -151,8 +157,8 @@ void TryKnightsMove(GameRecord& r, const Frame& f) {
   const View v = FillView(r);
   const int target = f.At(2, -1);
   if (!v.Empty(f.At(1, -1)) || !v.FreeOwn(target)) return;
-  const bool open =
-      v.Code(f.At(0, -1)) > 3900 || v.Code(f.At(2, 0)) > 3900 || (!v.Marked(f.At(1, 0)) && !v.Marked(f.At(1, -1)));
+  const bool open = v.Code(f.At(0, -1)) > regionUnderEvaluation || v.Code(f.At(2, 0)) > regionUnderEvaluation ||
+                    (!v.Marked(f.At(1, 0)) && !v.Marked(f.At(1, -1)));
   if (!open) return;
   if (v.Marked(f.At(0, -1)) && v.Own(f.At(1, -2))) return;
   if (v.Marked(f.At(2, 0)) && v.Own(f.At(1, 1))) return;
@@ -203,21 +209,21 @@ void TrySide(GameRecord& r, const Frame& f) {
     FillConnectedUnit(r, f.At(3, 1));
   }
   if (!v.Empty(f.At(3, -1)) || !v.Empty(f.At(3, 1))) return;
-  if (v.Code(f.At(1, 0)) > 3900 || v.Code(f.At(0, -1)) > 3900) {
+  if (v.Code(f.At(1, 0)) > regionUnderEvaluation || v.Code(f.At(0, -1)) > regionUnderEvaluation) {
     LinkTo(r, f.At(2, -2));
     LinkTo(r, f.At(3, -2));
     LinkTo(r, f.At(3, -3));
   }
-  if (v.Code(f.At(1, 0)) > 3900 || v.Code(f.At(0, 1)) > 3900) {
+  if (v.Code(f.At(1, 0)) > regionUnderEvaluation || v.Code(f.At(0, 1)) > regionUnderEvaluation) {
     LinkTo(r, f.At(2, 2));
     LinkTo(r, f.At(3, 2));
     LinkTo(r, f.At(3, 3));
   }
-  if (v.FreeOwn(f.At(4, 0)) && v.Code(f.At(2, 0)) > 3000) FillConnectedUnit(r, f.At(4, 0));
-  if (v.FreeOwn(f.At(4, -1)) && (v.Code(f.At(2, 0)) > 3000 || v.Code(f.At(2, -1)) > 3000)) {
+  if (v.FreeOwn(f.At(4, 0)) && v.Code(f.At(2, 0)) > neutralRegion) FillConnectedUnit(r, f.At(4, 0));
+  if (v.FreeOwn(f.At(4, -1)) && (v.Code(f.At(2, 0)) > neutralRegion || v.Code(f.At(2, -1)) > neutralRegion)) {
     FillConnectedUnit(r, f.At(4, -1));
   }
-  if (v.FreeOwn(f.At(4, 1)) && (v.Code(f.At(2, 0)) > 3000 || v.Code(f.At(2, 1)) > 3000)) {
+  if (v.FreeOwn(f.At(4, 1)) && (v.Code(f.At(2, 0)) > neutralRegion || v.Code(f.At(2, 1)) > neutralRegion)) {
     FillConnectedUnit(r, f.At(4, 1));
   }
 }
@@ -301,7 +307,7 @@ bool TestSecondLine(const Unit& u, const Frame& f) {
            {{0, -1}, {1, -1}, {0, -2}, {0, -3}, {0, -4}, {0, -5}, {1, -2}, {1, -3}, {1, -4}, {1, -5}}}) {
     if (!v.Empty(f.At(a, b))) return false;
   }
-  if (v.Code(f.At(0, -1)) >= 3100) return false;
+  if (v.Code(f.At(0, -1)) >= bordersWhite) return false;
   int target = f.At(1, -1);
   if (v.Own(f.At(1, 0)) || v.Opp(f.At(2, -1))) {
     target = v.Opp(f.At(2, -1)) && !v.Opp(f.At(2, -2)) ? f.At(1, -2) : f.At(0, -2);
@@ -332,15 +338,15 @@ void AddUnitOpenness(GameRecord& r, int start) {
   int n = start;
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (r.boardColour[s] < 1) continue;
+    if (!IsStoneOrBlock(r, s)) continue;
     const int label = r.groupLabel[s];
-    if (label > 500 || label <= n) continue;
+    if (label > closedOnceLabel || label <= n) continue;
     const int closed = CountClosedDirections(r, s);
     n += 10;
     if (closed < 1) continue;
     // Over the board, not the move list: a point played twice is raised once.
     for (int q = 0; q < gridSize; ++q) {
-      if (IsOnBoard(q) && r.boardColour[q] >= 1 && r.groupLabel[q] == label) r.groupLabel[q] += 500 * closed;
+      if (IsOnBoard(q) && IsStoneOrBlock(r, q) && r.groupLabel[q] == label) r.groupLabel[q] += closedSideStep * closed;
     }
   }
 }
@@ -348,11 +354,11 @@ void AddUnitOpenness(GameRecord& r, int start) {
 int CountClosedDirections(GameRecord& r, int p) {
   const int own = r.boardColour[p];
   const Unit u{View{r, own, Opponent(own)}, r.groupLabel[p], own == black ? blackExtensionMark : whiteExtensionMark,
-               own == black ? bordersWhite : bordersBlack};
+               SideCode(own == black ? white : black)};
   std::array<bool, 4> closed{true, true, true, true};  // +x, -x, +y, -y
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (r.boardColour[s] < 1 || r.groupLabel[s] != u.label) continue;
+    if (!IsStoneOrBlock(r, s) || r.groupLabel[s] != u.label) continue;
     const std::array<Frame, 4> sides = Sides(s);
     for (int k = 0; k < 4; ++k) {
       if (closed[k] && TestExtension(u, sides[k])) closed[k] = false;

@@ -6,11 +6,6 @@
 
 namespace go {
 
-// Marks of vitalPoints written by the openness count.
-constexpr int blackExtensionMark = 8;    // an open extension point of a black unit
-constexpr int whiteExtensionMark = 9;    // the same for a white unit
-constexpr int sharedExtensionMark = 10;  // a far extension point that already carried a mark
-
 // Writes floodParam into groupLabel at p and at every stone of floodColour
 // reached through unlabelled neighbours: the chain in atari, alone.
 void FillAtariChainLabel(GameRecord& r, int p);

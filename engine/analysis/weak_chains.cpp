@@ -5,20 +5,12 @@
 #include <array>
 
 #include "engine/analysis/group_labels.h"
+#include "game/board_predicates.h"
 #include "game/chain_walks.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
-
-constexpr int atariOrClosedLabel = 2000;   // above: atari chain or unit closed on four sides
-constexpr int closedTwiceLabel = 1000;     // above: closed in two directions at least
-constexpr int edgeIntrusionMark = 4;       // vitalPoints mark of an edge entry point
-constexpr int secondLineLow = 7;
-constexpr int secondLineHigh = 13;
-
-int OwnTerritory(int colour) { return colour == black ? blackTerritory : whiteTerritory; }
-int OwnSide(int colour) { return colour == black ? bordersBlack : bordersWhite; }
-
 
 // The edge entry rule is written once toward high x; each view turns its
 // offsets (a, b) toward one edge. Views in the order they are tried: high x,
@@ -44,31 +36,31 @@ constexpr std::array<EdgeView, 4> edgeViews{{
 void MarkWeakChains(GameRecord& r) {
   WalkChains(r, [&](int chain, int s) {
     if (r.groupLabel[s] > atariOrClosedLabel && r.koShapeFlag[chain] == 0 && r.escapeLiberties[chain] == 0 &&
-        r.snapbackPartner[chain] == 0 && IsWeakWithoutTerritory(r, s) == 1) {
+        r.snapbackPartner[chain] == 0 && IsWeakWithoutTerritory(r, s)) {
       MarkChainStones(r, s);
     }
     return false;
   });
 }
 
-int IsWeakWithoutTerritory(GameRecord& r, int stone) {
+bool IsWeakWithoutTerritory(const GameRecord& r, int stone) {
   const int own = r.boardColour[stone];
   const int label = r.groupLabel[stone];
-  const int territory = OwnTerritory(own);
+  const int territory = TerritoryCode(own);
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || r.boardColour[s] != own || r.groupLabel[s] != label) continue;
     for (int d : neighbourOffsets) {
       const int q = s + d;
-      if (r.groupLabel[q] == territory) return 0;
+      if (r.groupLabel[q] == territory) return false;
       const int chain = ChainOf(r, q);
       if (r.boardColour[q] == Opponent(own) && chain != 0 && r.chainLiberties[q] == 1 &&
           r.escapeLiberties[chain] == 0) {
-        return 0;
+        return false;
       }
     }
   }
-  return 1;
+  return true;
 }
 
 void MarkChainStones(GameRecord& r, int stone) {
@@ -85,19 +77,19 @@ void ReduceEdgeEyes(GameRecord& r) {
     if (p <= 0 || !IsStone(r, p)) continue;
     const int own = r.boardColour[p];
     const int other = Opponent(own);
-    const int side = OwnSide(own);
-    const int territory = OwnTerritory(own);
+    const int side = SideCode(own);
+    const int territory = TerritoryCode(own);
     const int label = r.groupLabel[p];
     if (label <= closedTwiceLabel || statusDigit(label) >= 5) continue;
     for (const EdgeView& v : edgeViews) {
       const auto at = [&](int a, int b) { return p + v.Offset(a, b); };
       const int line = v.alongX ? r.pointX[p] : r.pointY[p];
-      if (r.boardColour[at(1, 0)] != empty) continue;
+      if (!IsEmpty(r, at(1, 0))) continue;
       if (line != v.secondLine && !(v.ownStoneCounts && r.boardColour[at(2, 0)] == own)) continue;
       // The entry from the own side point beside the gate, toward -b first, then +b.
       for (int b : {-1, 1}) {
-        if (r.boardColour[at(0, b)] == empty && r.groupLabel[at(1, b)] == side &&
-            r.boardColour[at(1, -b)] == other && r.boardColour[at(0, 2 * b)] == own) {
+        if (IsEmpty(r, at(0, b)) && r.groupLabel[at(1, b)] == side && r.boardColour[at(1, -b)] == other &&
+            r.boardColour[at(0, 2 * b)] == own) {
           ApplyEdgeIntrusion(r, at(1, b), p, territory);
           break;
         }
@@ -108,7 +100,7 @@ void ReduceEdgeEyes(GameRecord& r) {
 
 void ApplyEdgeIntrusion(GameRecord& r, int d, int stone, int territory) {
   const auto carries = [&](int q) { return r.groupLabel[q] == territory; };
-  const auto occupied = [&](int q) { return r.boardColour[q] != empty; };
+  const auto occupied = [&](int q) { return !IsEmpty(r, q); };
   int k = 0;
   int open = 0;  // the one neighbour without the territory code when k is 3
   for (int n : neighbourOffsets) {
@@ -122,12 +114,12 @@ void ApplyEdgeIntrusion(GameRecord& r, int d, int stone, int territory) {
   int c = -k;
   if (k == 3) {
     // The two diagonal points of d on the side away from the open neighbour.
-    const int across = open == 21 || open == -21 ? 1 : 21;
+    const int across = AcrossStep(open);
     if (occupied(d - open - across) && occupied(d - open + across)) --c;
   }
   for (int n : neighbourOffsets) {
     if (!carries(d + n)) continue;
-    const int across = n == 21 || n == -21 ? 1 : 21;
+    const int across = AcrossStep(n);
     if (carries(d + 2 * n) || (carries(d + n - across) && occupied(d - across)) ||
         (carries(d + n + across) && occupied(d + across))) {
       ++c;

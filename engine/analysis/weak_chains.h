@@ -11,9 +11,9 @@ namespace go {
 // own territory nor an opponent chain in atari that cannot escape.
 void MarkWeakChains(GameRecord& r);
 
-// 1 when no stone of the group of the stone touches its own territory or an
-// opponent chain in atari without escape liberties; else 0.
-int IsWeakWithoutTerritory(GameRecord& r, int stone);
+// True when no stone of the group of the stone touches its own territory or an
+// opponent chain in atari without escape liberties.
+bool IsWeakWithoutTerritory(const GameRecord& r, int stone);
 
 // Marks with 1 in regionMarks the chain through stone (not its whole group).
 void MarkChainStones(GameRecord& r, int stone);

@@ -6,11 +6,6 @@
 
 namespace go {
 
-// Key-point marks in vitalPoints.
-constexpr int keyPointBase = 70;           // 70 + colour: 71 black, 75 white
-constexpr int keyPointBoth = 77;           // wanted by both colours
-constexpr int secondLineExtensionMark = 10;
-
 // Marks the key point of every weak unit (label above 2000, digit at most 3)
 // and lowers the unit's label by 500. With flag 1 also stores each chain's
 // status digit in chainStatusDigit and makes the two openness corrections.

@@ -23,7 +23,7 @@ void TraceProposal(GameRecord& r, int point, int score, int reasonCode) {
 bool IsRefused(const GameRecord& r, int point) { return !IsLegalMove(r, point); }
 
 // A point outside the grid has no map cells, so only the point is shown.
-void ReportRefused(GameRecord& r, int point) {
+void ReportRefused(const GameRecord& r, int point) {
   r.window->ShowText(TextSlot::Label19, "ikura err! " + std::to_string(point));
   if (point < 0 || point >= gridSize) return;
   r.window->ShowText(TextSlot::Label20, std::to_string(r.boardColour[point]) + " " +

@@ -9,6 +9,7 @@
 #include "engine/core/capture_queries.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
@@ -59,48 +60,48 @@ int IndexOf(int offset) {
 
 }  // namespace
 
-int AtariEscapeFails(GameRecord& r, int a, int b, int chain, int p) {
-  if (r.captureOption[chain] != 0) return 0;
-  return IsCapturableIfPlayed(r, b, a, r.moveCount, p) == 0 ? 1 : 0;
+bool AtariEscapeFails(GameRecord& r, int a, int b, int chain, int p) {
+  if (r.captureOption[chain] != 0) return false;
+  return !IsCapturableIfPlayed(r, b, a, r.moveCount, p);
 }
 
-int ExtensionEscapes(GameRecord& r, int a, int b, int p, int q) {
-  if (r.boardColour[q] != 0 || r.boardColour[p] != 0) return 0;
+bool ExtensionEscapes(GameRecord& r, int a, int b, int p, int q) {
+  if (!IsEmpty(r, q) || !IsEmpty(r, p)) return false;
   const int c = LibertiesAfterMoveWithCaptures(r, a, b, p);
-  if (c > 2) return 1;
-  if (c <= 1) return 0;
+  if (c > 2) return true;
+  if (c <= 1) return false;
   return WithReadingStones(r, r.moveCount, {{b, q}, {a, p}}, 1, [&](int top) {
     return IsChainCapturable(r, a, b, top, p) ? 0 : 1;
   });
 }
 
-int IsChainCapturableAfterMove(GameRecord& r, int a, int b, int listTop, int p, int chainPoint) {
-  if (r.boardColour[p] != 0) return ShowCheckError(r, "point11");
+bool IsChainCapturableAfterMove(GameRecord& r, int a, int b, int listTop, int p, int chainPoint) {
+  if (!IsEmpty(r, p)) return ShowCheckError(r, "point11");
   int empties = 0;
   bool ownInChain = true;
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.boardColour[n] == 0) ++empties;
+    if (IsEmpty(r, n)) ++empties;
     if (r.boardColour[n] == a && ChainOf(r, n) != ChainOf(r, chainPoint)) ownInChain = false;
   }
   // b's stone there would only fill a liberty from inside the chain's own shape.
-  if (empties < 2 && ownInChain) return 0;
+  if (empties < 2 && ownInChain) return false;
   return WithReadingStones(r, listTop, {{b, p}}, 0,
                            [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }
 
-int NetAfterRemoval(GameRecord& r, int a, int b, int chainPoint2, int chainPoint1, int qa, int qb, int removed) {
-  if (r.boardColour[removed] != b || r.boardColour[qb] != 0 || r.boardColour[qa] != 0) {
+bool NetAfterRemoval(GameRecord& r, int a, int b, int chainPoint2, int chainPoint1, int qa, int qb, int removed) {
+  if (r.boardColour[removed] != b || !IsEmpty(r, qb) || !IsEmpty(r, qa)) {
     return ShowCheckError(r, "point121");
   }
   TrialStone lifted(r, removed, empty);
   return WithReadingStones(r, r.moveCount, {{b, qb}, {a, qa}}, 0, [&](int top) {
-    return IsChainCapturable(r, a, b, top, chainPoint1) || IsChainCapturable(r, a, b, top, chainPoint2) ? 1 : 0;
+    return IsChainCapturable(r, a, b, top, chainPoint1) || IsChainCapturable(r, a, b, top, chainPoint2);
   });
 }
 
 int SingleStoneNet(GameRecord& r, int a, int b, int L, int s) {
-  if (r.chainSize[ChainOf(r, s)] > 1 || r.groupLabel[s] > 2000) return 0;
+  if (r.chainSize[ChainOf(r, s)] > 1 || r.groupLabel[s] > atariOrClosedLabel) return 0;
   for (int d : neighbourOffsets) {
     if (r.boardColour[s + d] == a && r.chainLiberties[s + d] == 1) return 0;
     if (r.boardColour[L + d] == b && r.chainLiberties[L + d] == 2) return 0;
@@ -115,39 +116,39 @@ int SingleStoneNet(GameRecord& r, int a, int b, int L, int s) {
   return 0;
 }
 
-int CanCaptureAfterTwoStones(GameRecord& r, int a, int b, int p, int q1, int q2) {
-  if (r.boardColour[q1] != 0 || r.boardColour[q2] != 0 || r.boardColour[p] != 0) return 0;
+bool CanCaptureAfterTwoStones(GameRecord& r, int a, int b, int p, int q1, int q2) {
+  if (!IsEmpty(r, q1) || !IsEmpty(r, q2) || !IsEmpty(r, p)) return false;
   return WithReadingStones(r, r.moveCount, {{a, q2}, {a, q1}}, 0,
                            [&](int top) { return IsCapturableIfPlayed(r, b, a, top, p); });
 }
 
-int IsLadderAfterAtari(GameRecord& r, int a, int b, int chain, int q, int p) {
-  if (r.boardColour[p] != 0 || r.boardColour[q] != 0) return 1;
+bool IsLadderAfterAtari(GameRecord& r, int a, int b, int chain, int q, int p) {
+  if (!IsEmpty(r, p) || !IsEmpty(r, q)) return true;
   const int o = r.firstLiberty[chain] == p ? r.secondLiberty[chain] : r.firstLiberty[chain];
-  if (r.boardColour[o] != 0 || LibertiesAfterMove(r, a, o) <= 2) return 1;
+  if (!IsEmpty(r, o) || LibertiesAfterMove(r, a, o) <= 2) return true;
   return WithReadingStones(r, r.moveCount, {{a, o}, {b, p}}, 0,
                            [&](int top) { return IsCapturableIfPlayed(r, a, b, top, q); });
 }
 
-int IsThreeLibertyChainCapturable(GameRecord& r, int a, int b, int qb, int qa, int chainPoint) {
+bool IsThreeLibertyChainCapturable(GameRecord& r, int a, int b, int qb, int qa, int chainPoint) {
   int l[3] = {0, 0, 0};
-  if (!FindThreeLiberties(r, chainPoint, l[0], l[1], l[2])) return 0;
+  if (!FindThreeLiberties(r, chainPoint, l[0], l[1], l[2])) return false;
   for (int c : l) {
     if (c == qa || c == qb) continue;
-    return IsCapturableAfterExchange(r, a, b, r.moveCount, c, qb, qa) == 0 ? 1 : 0;
+    return !IsCapturableAfterExchange(r, a, b, r.moveCount, c, qb, qa);
   }
-  return 0;
+  return false;
 }
 
-int IsSafeAfterExchange(GameRecord& r, int a, int b, int p, int qb, int qa) {
-  if (r.boardColour[qa] != 0 || r.boardColour[p] != 0) return 0;
+bool IsSafeAfterExchange(GameRecord& r, int a, int b, int p, int qb, int qa) {
+  if (!IsEmpty(r, qa) || !IsEmpty(r, p)) return false;
   auto safe = [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p) ? 0 : 1; };
-  if (r.boardColour[qb] == 0) return WithReadingStones(r, r.moveCount, {{a, qa}, {b, qb}}, 1, safe);
+  if (IsEmpty(r, qb)) return WithReadingStones(r, r.moveCount, {{a, qa}, {b, qb}}, 1, safe);
   return WithReadingStones(r, r.moveCount, {{a, qa}}, 1, safe);
 }
 
 int TryMoveThenCapture(GameRecord& r, int a, int b, int q1, int q2, int p) {
-  if (r.boardColour[p] != 0 || r.boardColour[q1] != 0 || r.boardColour[q2] != 0) return 0;
+  if (!IsEmpty(r, p) || !IsEmpty(r, q1) || !IsEmpty(r, q2)) return 0;
   const bool ownEye = r.chainId[p] == searchSuicideMark;
   if (ownEye) {
     int diagonals = 0;
@@ -163,14 +164,14 @@ int TryMoveThenCapture(GameRecord& r, int a, int b, int q1, int q2, int p) {
       TrialStone block2(r, q2, probeMark);
       FindOnlyLiberty(r, p, o);
     }
-    if (r.boardColour[o] != 0) return 0;
+    if (!IsEmpty(r, o)) return false;
     return IsCapturableIfPlayed(r, a, b, top, o);
   });
   return c == 1 && ownEye ? -1 : c;
 }
 
 int TryMoveThenCaptureIfNeeded(GameRecord& r, int a, int b, int classY, int classX, int y, int x, int p) {
-  if (r.boardColour[p] != 0 || r.boardColour[x] != 0 || r.boardColour[y] != 0) return 0;
+  if (!IsEmpty(r, p) || !IsEmpty(r, x) || !IsEmpty(r, y)) return 0;
   auto capturedAfterMove = [&](int point) {
     return WithReadingStones(r, r.moveCount, {{b, p}}, 0,
                              [&](int top) { return IsCapturableIfPlayed(r, a, b, top, point); });
@@ -182,7 +183,7 @@ int TryMoveThenCaptureIfNeeded(GameRecord& r, int a, int b, int classY, int clas
   return capturedAfterMove(y);
 }
 
-int DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
+bool DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
   if (r.chainSize[ChainOf(r, s)] == 1) {
     bool diagonalOfB = false;
     for (int d : diagonalOffsets) {
@@ -191,47 +192,46 @@ int DoubleAtariAfterMove(GameRecord& r, int a, int b, int m, int s) {
     if (diagonalOfB) {
       for (int d : neighbourOffsets) {
         const int n = s + d;
-        if (r.boardColour[n] == a && r.groupLabel[n] > 2000 && statusDigit(r.groupLabel[n]) < 4) return 0;
+        if (r.boardColour[n] == a && IsWeakInClass(r.groupLabel[n], atariOrClosedLabel)) return false;
       }
     }
   }
   const std::array<bool, 4> flagged = FlagNeighbours(r, s, a, 2, false);
   for (const Corner& c : cornersByColumn) {
-    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && r.chainId[s + c.diagonal] == 0) return 1;
+    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && HasNoChainNumber(r, s + c.diagonal)) return true;
   }
-  if (r.boardColour[m] != 0) return 0;
+  if (!IsEmpty(r, m)) return false;
   return WithReadingStones(r, r.moveCount, {{b, m}}, 0, [&](int top) {
     for (int i = 0; i < 4; ++i) {
-      if (flagged[i] && IsChainCapturable(r, a, b, top, s + neighbourOffsets[i])) return 1;
+      if (flagged[i] && IsChainCapturable(r, a, b, top, s + neighbourOffsets[i])) return true;
     }
-    return 0;
+    return false;
   });
 }
 
-int IsCapturingMove(GameRecord& r, int a, int b, int p) {
-  if (r.boardColour[p] != 0) return 0;
+bool IsCapturingMove(GameRecord& r, int a, int b, int p) {
+  if (!IsEmpty(r, p)) return false;
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (r.boardColour[n] == b && r.regionMarks[n] == 0 && r.chainLiberties[n] == 2) return 1;
+    if (r.boardColour[n] == b && r.regionMarks[n] == 0 && r.chainLiberties[n] == 2) return true;
   }
   const std::array<bool, 4> flagged = FlagNeighbours(r, p, b, 3, true);
-  if (flagged == std::array<bool, 4>{}) return 0;
+  if (flagged == std::array<bool, 4>{}) return false;
   for (const Corner& c : cornersByTurn) {
     const int d = p + c.diagonal;
-    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && r.boardColour[d] == 0 &&
-        LibertiesAfterMove(r, a, d) >= 2) {
-      return 1;
+    if (flagged[IndexOf(c.first)] && flagged[IndexOf(c.second)] && IsEmpty(r, d) && LibertiesAfterMove(r, a, d) >= 2) {
+      return true;
     }
   }
   return WithReadingStones(r, r.moveCount, {{a, p}}, 0, [&](int top) {
     for (int i = 0; i < 4; ++i) {
-      if (flagged[i] && IsChainCapturable(r, b, a, top, p + neighbourOffsets[i])) return 1;
+      if (flagged[i] && IsChainCapturable(r, b, a, top, p + neighbourOffsets[i])) return true;
     }
-    return 0;
+    return false;
   });
 }
 
-int LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
+bool LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
   auto escapeAt = [&](int s) {
     // A double atari on two chasing chains.
     for (const Corner& c : cornersByColumn) {
@@ -242,21 +242,21 @@ int LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
       const int lu = r.chainLiberties[u];
       const int lw = r.chainLiberties[w];
       if (!((lu == 2 && lw < 4) || (lw == 2 && lu < 4))) continue;
-      if (r.boardColour[d] == 0 && LibertiesAfterMoveWithCaptures(r, a, b, d) > 1) return true;
+      if (IsEmpty(r, d) && LibertiesAfterMoveWithCaptures(r, a, b, d) > 1) return true;
     }
     // A weak chasing chain one point away.
     for (int k : neighbourOffsets) {
       const int beyond = s + 2 * k;
-      if (r.boardColour[s + k] == 0 && r.boardColour[beyond] == b && r.chainLiberties[beyond] > 1 &&
+      if (IsEmpty(r, s + k) && r.boardColour[beyond] == b && r.chainLiberties[beyond] > 1 &&
           r.weaknessLevel[ChainOf(r, beyond)] != 0) {
         return true;
       }
     }
-    return LadderEscapeEdgeShape(r, b, a, s) != 0;
+    return LadderEscapeEdgeShape(r, b, a, s);
   };
   bool escapes = false;
   WalkChainStones(r, chain, [&](int s) { return escapes = escapeAt(s); });
-  if (escapes) return 0;
+  if (escapes) return false;
   // A near chasing chain with two liberties that is itself laddered.
   bool counterLadder = false;
   WalkChains(r, [&](int, int rep) {
@@ -266,7 +266,7 @@ int LadderHasNoEscape(GameRecord& r, int a, int b, int chain) {
   return counterLadder ? 0 : 1;
 }
 
-int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
+bool LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
   // The second lines, each with its step towards the edge and its two steps along it.
   struct Orientation { bool onLine; int edge; int along; };
   const Orientation orientations[4] = {
@@ -279,7 +279,7 @@ int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
     if (!o.onLine) continue;
     const int e = o.edge;
     for (int s : {o.along, -o.along}) {
-      if (r.boardColour[p + e] != 0 || r.boardColour[p + s] != 0 || r.boardColour[p + e + 2 * s] != 0) continue;
+      if (!IsEmpty(r, p + e) || !IsEmpty(r, p + s) || !IsEmpty(r, p + e + 2 * s)) continue;
       if (r.boardColour[p + e + s] != b || r.boardColour[p - e + s] != b || r.boardColour[p + 2 * s] != b) {
         continue;
       }
@@ -288,14 +288,14 @@ int LadderEscapeEdgeShape(GameRecord& r, int a, int b, int p) {
           statusDigit(r.chainGroupLabel[ChainOf(r, blocker)]) >= 3) {
         continue;
       }
-      if (LibertiesAfterMove(r, a, p + e + 2 * s) < 2) return 1;
+      if (LibertiesAfterMove(r, a, p + e + 2 * s) < 2) return true;
     }
   }
-  return 0;
+  return false;
 }
 
 int FindLadderableGroupChain(GameRecord& r, int v, int a, int qv, int qa, int label) {
-  if (r.boardColour[qa] != 0 || r.boardColour[qv] != 0) return 0;
+  if (!IsEmpty(r, qa) || !IsEmpty(r, qv)) return 0;
   int answer = 0;
   WalkChains(r, [&](int chain, int rep) {
     if (r.chainLiberties[rep] != 2 || r.groupLabel[rep] != label) return false;
@@ -318,7 +318,7 @@ int FindLadderableGroupChain(GameRecord& r, int v, int a, int qv, int qa, int la
 }
 
 int LadderableGroupChainValue(GameRecord& r, int a, int b, int L, int s) {
-  if (r.boardColour[L] != 0) return 0;
+  if (!IsEmpty(r, L)) return 0;
   // The diagonals of s beside L, in this order; the last that qualifies is taken.
   struct Diagonal { int offset, beside1, beside2; };
   const Diagonal diagonals[4] = {{-22, -21, -1}, {-20, -21, 1}, {20, 21, -1}, {22, 21, 1}};
@@ -340,17 +340,17 @@ int LadderableGroupChainValue(GameRecord& r, int a, int b, int L, int s) {
     const bool x = LibertiesAfterMove(r, a, f) > 1;
     const bool y = LibertiesAfterMove(r, a, g) > 1;
     if (!x && !y) return false;
-    const int laddered = WithReadingStones(r, r.moveCount, {{b, L}}, 0, [&](int top) {
+    const bool laddered = WithReadingStones(r, r.moveCount, {{b, L}}, 0, [&](int top) {
       SetLadder(r, b, a, rep);
-      return (x && ReadLadder(r, g, f, top)) || (y && ReadLadder(r, f, g, top)) ? 1 : 0;
+      return (x && ReadLadder(r, g, f, top)) || (y && ReadLadder(r, f, g, top));
     });
     if (laddered) value = r.chainSize[chain] + r.chainBonus[chain];
-    return laddered != 0;
+    return laddered;
   });
   return value;
 }
 
-int CounterCaptureWorth(GameRecord& r, int chain, int x1, int x2) {
+bool CounterCaptureWorth(GameRecord& r, int chain, int x1, int x2) {
   bool worth = false;
   WalkChainStones(r, chain, [&](int s) {
     for (int d : neighbourOffsets) {
@@ -366,26 +366,26 @@ int CounterCaptureWorth(GameRecord& r, int chain, int x1, int x2) {
     }
     return false;
   });
-  return worth ? 1 : 0;
+  return worth;
 }
 
-int CaptureGivesRoom(GameRecord& r, int s, int L, int twoStones) {
-  if (r.boardColour[L] != 0) return 0;
+bool CaptureGivesRoom(GameRecord& r, int s, int L, int twoStones) {
+  if (!IsEmpty(r, L)) return false;
   const int c = r.boardColour[s];
   const int o = Opponent(c);
   std::optional<TrialStone> second;
   if (twoStones) {
     const int t = FirstNeighbourOfColour(r, c, s);
-    if (t == 0) return 0;
+    if (t == 0) return false;
     second.emplace(r, t, o);
   }
   // The capturer is measured as if it also filled the captured points.
   TrialStone captured(r, s, empty);
   TrialStone capturer(r, L, o);
-  return LibertiesAfterMove(r, o, s) > 4 ? 1 : 0;
+  return LibertiesAfterMove(r, o, s) > 4;
 }
 
-int ShowCheckError(GameRecord& r, std::string_view text) {
+int ShowCheckError(const GameRecord& r, std::string_view text) {
   if (r.showDiagnostics) r.window->ShowText(TextSlot::Label20, std::string(text) + "  確認エラー");
   return 0;
 }

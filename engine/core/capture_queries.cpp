@@ -22,14 +22,14 @@ void SetLadder(GameRecord& r, int defender, int attacker, int target) {
 
 bool AllEmpty(const GameRecord& r, std::initializer_list<int> points) {
   for (int p : points) {
-    if (r.boardColour[p] != 0) return false;
+    if (!IsEmpty(r, p)) return false;
   }
   return true;
 }
 
 bool AnyOccupied(const GameRecord& r, std::initializer_list<PlacedStone> stones) {
   for (const PlacedStone& s : stones) {
-    if (r.boardColour[s.p] != 0) return true;
+    if (!IsEmpty(r, s.p)) return true;
   }
   return false;
 }
@@ -44,57 +44,57 @@ int WithWrapperStones(GameRecord& r, int listTop, std::initializer_list<PlacedSt
 
 }  // namespace
 
-int IsCapturableIfPlayed(GameRecord& r, int a, int b, int listTop, int p) {
-  if (r.boardColour[p] != 0) return 0;
-  if (!HasReadingRoom(r, listTop, 1)) return 0;
+bool IsCapturableIfPlayed(GameRecord& r, int a, int b, int listTop, int p) {
+  if (!IsEmpty(r, p)) return false;
+  if (!HasReadingRoom(r, listTop, 1)) return false;
   const int top = listTop + 1;
   ReadingStone stone(r, p, a, top);
   LiftedStones taken(r, b, RebuildReadingChains(r, top, b));
   const int l = r.readingLiberties[p];
-  if (l > 2) return 0;
-  if (l < 2) return 1;
-  if (EdgeCaptureShape(r, b, p)) return 1;
+  if (l > 2) return false;
+  if (l < 2) return true;
+  if (EdgeCaptureShape(r, b, p)) return true;
 
   int l1 = 0;
   int l2 = 0;
-  if (!FindTwoLiberties(r, p, l1, l2)) return 0;
-  if (NetCaptures(r, a, b, top, l2, l1, p)) return 1;
+  if (!FindTwoLiberties(r, p, l1, l2)) return false;
+  if (NetCaptures(r, a, b, top, l2, l1, p)) return true;
   const int c = ReadingLibertiesIfPlayed(r, b, a, l2);
   const int d = ReadingLibertiesIfPlayed(r, b, a, l1);
-  if (c <= 1 && d <= 1) return 0;
+  if (c <= 1 && d <= 1) return false;
   SetLadder(r, a, b, p);
   // Atari at the second liberty first; an approach into self-atari only when
   // the defender, playing that point, would get fewer than 4 liberties.
   const bool tryL2 = c > 1 || (c == 1 && ReadingLibertiesIfPlayed(r, a, b, l2) < 4);
-  if (tryL2 && ReadLadder(r, l1, l2, top)) return 1;
+  if (tryL2 && ReadLadder(r, l1, l2, top)) return true;
   const bool tryL1 = d > 1 || (d == 1 && ReadingLibertiesIfPlayed(r, a, b, l1) < 4);
-  return tryL1 && ReadLadder(r, l2, l1, top) ? 1 : 0;
+  return tryL1 && ReadLadder(r, l2, l1, top);
 }
 
-int IsChainCapturable(GameRecord& r, int a, int b, int listTop, int p) {
+bool IsChainCapturable(GameRecord& r, int a, int b, int listTop, int p) {
   if (listTop < 0 || listTop >= moveListSize || r.moveList[listTop] == 0) {
     r.window->ShowText(TextSlot::Label19, "apple4 err!");
-    return 0;
+    return false;
   }
   const int captured = 6 - r.boardColour[r.moveList[listTop]];
   const bool heldChain = r.boardColour[p] == a;
   LiftedStones taken(r, captured, RebuildReadingChains(r, listTop, captured));
   // The listed stones have already taken the chain.
-  if (heldChain && r.boardColour[p] != a) return 1;
-  if (EdgeCaptureShape(r, b, p)) return 1;
+  if (heldChain && r.boardColour[p] != a) return true;
+  if (EdgeCaptureShape(r, b, p)) return true;
 
   int l1 = 0;
   int l2 = 0;
-  if (!FindTwoLiberties(r, p, l1, l2)) return 0;
-  if (NetCaptures(r, a, b, listTop, l2, l1, p)) return 1;
+  if (!FindTwoLiberties(r, p, l1, l2)) return false;
+  if (NetCaptures(r, a, b, listTop, l2, l1, p)) return true;
   const int c = ReadingLibertiesIfPlayed(r, b, a, l2);
   const int d = ReadingLibertiesIfPlayed(r, b, a, l1);
-  if (c <= 1 && d <= 1) return 0;
+  if (c <= 1 && d <= 1) return false;
   SetLadder(r, a, b, p);
-  return (c >= 1 && ReadLadder(r, l1, l2, listTop)) || (d >= 1 && ReadLadder(r, l2, l1, listTop)) ? 1 : 0;
+  return (c >= 1 && ReadLadder(r, l1, l2, listTop)) || (d >= 1 && ReadLadder(r, l2, l1, listTop));
 }
 
-int EdgeCaptureShape(const GameRecord& r, int b, int p) {
+bool EdgeCaptureShape(const GameRecord& r, int b, int p) {
   // The third lines and the step towards the nearer edge from each of them.
   struct Orientation { bool onLine; int edge; };
   const Orientation orientations[4] = {
@@ -109,32 +109,32 @@ int EdgeCaptureShape(const GameRecord& r, int b, int p) {
     const int i = -e;
     const int along = e == 21 || e == -21 ? 1 : 21;
     if (r.boardColour[p + i] != b || r.readingLiberties[p + i] < 2) continue;
-    if (r.boardColour[p + e + along] != 0 || r.boardColour[p + e - along] != 0) continue;
+    if (!IsEmpty(r, p + e + along) || !IsEmpty(r, p + e - along)) continue;
     for (int s : {along, -along}) {
-      if (r.boardColour[p + s] == b && r.readingLiberties[p + s] >= 3 && r.boardColour[p - s] == 0 &&
-          r.boardColour[p + e - 2 * s] == 0) {
-        return 1;
+      if (r.boardColour[p + s] == b && r.readingLiberties[p + s] >= 3 && IsEmpty(r, p - s) &&
+          IsEmpty(r, p + e - 2 * s)) {
+        return true;
       }
     }
   }
-  return 0;
+  return false;
 }
 
-int LadderCapturesTwoLibertyChain(GameRecord& r, int a, int b, int p) {
+bool LadderCapturesTwoLibertyChain(GameRecord& r, int a, int b, int p) {
   int l1 = 0;
   int l2 = 0;
-  if (!FindTwoLiberties(r, p, l1, l2)) return 0;
+  if (!FindTwoLiberties(r, p, l1, l2)) return false;
   const int x = LibertiesAfterMoveWithCaptures(r, b, a, l2);
   const int y = LibertiesAfterMoveWithCaptures(r, b, a, l1);
-  if (x <= 1 && y <= 1) return 0;
+  if (x <= 1 && y <= 1) return false;
   SetLadder(r, a, b, p);
   return (x >= 1 && ReadLadder(r, l1, l2, r.moveCount)) || (y >= 1 && ReadLadder(r, l2, l1, r.moveCount)) ? 1
                                                                                                           : 0;
 }
 
-int LadderAfterStone(GameRecord& r, int b, int a, int x, int y, int q, int target) {
-  if (!AllEmpty(r, {q, y, x})) return 0;
-  if (!HasReadingRoom(r, r.moveCount, 1)) return 0;
+bool LadderAfterStone(GameRecord& r, int b, int a, int x, int y, int q, int target) {
+  if (!AllEmpty(r, {q, y, x})) return false;
+  if (!HasReadingRoom(r, r.moveCount, 1)) return false;
   const int top = r.moveCount + 1;
   ReadingStone stone(r, q, a, top);
   LiftedStones taken(r, b, RebuildReadingChains(r, top, b));
@@ -142,58 +142,57 @@ int LadderAfterStone(GameRecord& r, int b, int a, int x, int y, int q, int targe
   return ReadLadder(r, x, y, top);
 }
 
-int IsCapturableAfterOneStone(GameRecord& r, int a, int b, int p, int q) {
+bool IsCapturableAfterOneStone(GameRecord& r, int a, int b, int p, int q) {
   return WithWrapperStones(r, r.moveCount, {{b, q}},
                             [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p); });
 }
 
-int IsCapturableAfterOneStoneIfFree(GameRecord& r, int a, int b, int p, int q) {
-  if (r.boardColour[p] != 0) return 0;
+bool IsCapturableAfterOneStoneIfFree(GameRecord& r, int a, int b, int p, int q) {
+  if (!IsEmpty(r, p)) return false;
   return IsCapturableAfterOneStone(r, a, b, p, q);
 }
 
-int IsCapturableAfterTwoStones(GameRecord& r, int a, int b, int p, int q1, int q2) {
+bool IsCapturableAfterTwoStones(GameRecord& r, int a, int b, int p, int q1, int q2) {
   return WithWrapperStones(r, r.moveCount, {{b, q2}, {b, q1}},
                             [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p); });
 }
 
-int IsCapturableAfterExchange(GameRecord& r, int a, int b, int listTop, int p, int qb, int qa) {
+bool IsCapturableAfterExchange(GameRecord& r, int a, int b, int listTop, int p, int qb, int qa) {
   return WithWrapperStones(r, listTop, {{a, qa}, {b, qb}},
                             [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p); });
 }
 
-int IsCapturableAfterThreeStones(GameRecord& r, int a, int b, int p, int q1, int q2, int q3) {
+bool IsCapturableAfterThreeStones(GameRecord& r, int a, int b, int p, int q1, int q2, int q3) {
   return WithWrapperStones(r, r.moveCount, {{b, q3}, {a, q2}, {b, q1}},
                             [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p); });
 }
 
-int IsCapturableAfterFiveStones(GameRecord& r, int a, int b, int p, int q1, int q2, int q3, int q4, int q5) {
+bool IsCapturableAfterFiveStones(GameRecord& r, int a, int b, int p, int q1, int q2, int q3, int q4, int q5) {
   return WithWrapperStones(r, r.moveCount, {{b, q5}, {a, q4}, {b, q3}, {a, q2}, {b, q1}},
                             [&](int top) { return IsCapturableIfPlayed(r, a, b, top, p); });
 }
 
-int IsChainCapturableAfterOneStone(GameRecord& r, int a, int b, int chainPoint, int q) {
+bool IsChainCapturableAfterOneStone(GameRecord& r, int a, int b, int chainPoint, int q) {
   return WithWrapperStones(r, r.moveCount, {{b, q}},
                             [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }
 
-int IsChainCapturableAfterTwoStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2) {
+bool IsChainCapturableAfterTwoStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2) {
   return WithWrapperStones(r, r.moveCount, {{b, q2}, {b, q1}},
                             [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }
 
-int IsChainCapturableAfterExchange(GameRecord& r, int a, int b, int chainPoint, int qa, int qb) {
+bool IsChainCapturableAfterExchange(GameRecord& r, int a, int b, int chainPoint, int qa, int qb) {
   return WithWrapperStones(r, r.moveCount, {{b, qb}, {a, qa}},
                             [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }
 
-int IsChainCapturableAfterThreeStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2, int q3) {
+bool IsChainCapturableAfterThreeStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2, int q3) {
   return WithWrapperStones(r, r.moveCount, {{b, q3}, {a, q2}, {b, q1}},
                             [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }
 
-int IsChainCapturableAfterFourStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2, int q3,
-                                     int q4) {
+bool IsChainCapturableAfterFourStones(GameRecord& r, int a, int b, int chainPoint, int q1, int q2, int q3, int q4) {
   return WithWrapperStones(r, r.moveCount, {{b, q4}, {a, q3}, {b, q2}, {a, q1}},
                             [&](int top) { return IsChainCapturable(r, a, b, top, chainPoint); });
 }

@@ -2,6 +2,7 @@
 // tactical chain tables, with the snapback trial captures and the ladder check.
 #include "engine/core/chain_tactics.h"
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "engine/core/direct_moves.h"
@@ -59,7 +60,7 @@ void RecordChainsInAtari(GameRecord& r) {
     if (!FindOnlyLiberty(r, s, liberty)) return false;
     r.atariLiberty[chain] = liberty;
     if (r.chainSize[chain] > 1) {
-      if (r.chainId[liberty] == 0 && DetectSnapback(r, liberty, s)) r.chainId[liberty] = tacticsMark;
+      if (HasNoChainNumber(r, liberty) && DetectSnapback(r, liberty, s)) r.chainId[liberty] = tacticsMark;
     } else if (IsLibertySurroundedByOwn(r, c, liberty, s)) {
       r.koShapeFlag[chain] = 1;
     }
@@ -82,8 +83,6 @@ void RecordCaptureOptions(GameRecord& r) {
   }
 }
 
-int MoverColour(const GameRecord& r) { return r.moverIsBlack ? black : white; }
-
 }  // namespace
 
 void UpdateChainTactics(GameRecord& r) {
@@ -93,21 +92,21 @@ void UpdateChainTactics(GameRecord& r) {
   RecordCaptureOptions(r);
 }
 
-int IsLibertySurroundedByOwn(const GameRecord& r, int c, int liberty, int s) {
+bool IsLibertySurroundedByOwn(const GameRecord& r, int c, int liberty, int s) {
   for (int d : neighbourOffsets) {
     const int n = liberty + d;
-    if (r.boardColour[n] != c && r.boardColour[n] != offBoard) return 0;
+    if (r.boardColour[n] != c && !IsOffBoard(r, n)) return false;
   }
   for (int d : neighbourOffsets) {
     const int n = liberty + d;
-    if (n != s && r.chainLiberties[n] == 1) return 0;
+    if (n != s && r.chainLiberties[n] == 1) return false;
   }
-  return 1;
+  return true;
 }
 
-int DetectSnapback(GameRecord& r, int liberty, int s) {
+bool DetectSnapback(GameRecord& r, int liberty, int s) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[liberty + d] == empty) return 0;
+    if (IsEmpty(r, liberty + d)) return false;
   }
   const int c = r.boardColour[s];
   const int o = Opponent(c);
@@ -115,32 +114,32 @@ int DetectSnapback(GameRecord& r, int liberty, int s) {
   int inAtari = 0;
   for (int d : neighbourOffsets) {
     const int n = liberty + d;
-    if (r.boardColour[n] == c && r.chainLiberties[n] != 1) return 0;
+    if (r.boardColour[n] == c && r.chainLiberties[n] != 1) return false;
     if (r.boardColour[n] == o && r.chainLiberties[n] == 1) {
       if (g == 0) g = n;
       ++inAtari;
     }
   }
-  if (inAtari != 1) return 0;
+  if (inAtari != 1) return false;
   const int chain = ChainOf(r, s);
   bool touches = false;
   for (int d : neighbourOffsets) touches = touches || ChainOf(r, g + d) == chain;
-  return touches && TestSnapback(r, o, c, s, liberty, g) ? 1 : 0;
+  return touches && TestSnapback(r, o, c, s, liberty, g);
 }
 
-int TestSnapback(GameRecord& r, int o, int c, int s, int liberty, int g) {
+bool TestSnapback(GameRecord& r, int o, int c, int s, int liberty, int g) {
   const int size = r.chainSize[ChainOf(r, g)];
   if (size == 1) return TestSnapbackOneStone(r, o, c, s, liberty, g);
-  if (size != 2) return 0;
+  if (size != 2) return false;
   for (int d : neighbourOffsets) {
     const int g2 = g + d;
-    if (r.boardColour[g2] == o && TestSnapbackTwoStones(r, o, c, s, liberty, g2, g)) return 1;
+    if (r.boardColour[g2] == o && TestSnapbackTwoStones(r, o, c, s, liberty, g2, g)) return true;
   }
-  return 0;
+  return false;
 }
 
-int TestSnapbackOneStone(GameRecord& r, int o, int c, int s, int liberty, int g) {
-  if (r.boardColour[g] != o) return 0;
+bool TestSnapbackOneStone(GameRecord& r, int o, int c, int s, int liberty, int g) {
+  if (r.boardColour[g] != o) return false;
   const int captured = ChainOf(r, g);
   const int chain = ChainOf(r, s);
   bool snapback = false;
@@ -149,13 +148,13 @@ int TestSnapbackOneStone(GameRecord& r, int o, int c, int s, int liberty, int g)
     snapback = LibertiesAfterMove(r, c, liberty) == 1 &&
                (c == MoverColour(r) || FindCapturableNeighbourChain(r, o, chain) == 0);
   }
-  if (!snapback) return 0;
+  if (!snapback) return false;
   r.snapbackPartner[captured] = chain;
-  return 1;
+  return true;
 }
 
-int TestSnapbackTwoStones(GameRecord& r, int o, int c, int s, int liberty, int g2, int g) {
-  if (r.boardColour[liberty] != empty || r.boardColour[g] != o || r.boardColour[g2] != o) return 0;
+bool TestSnapbackTwoStones(GameRecord& r, int o, int c, int s, int liberty, int g2, int g) {
+  if (!IsEmpty(r, liberty) || r.boardColour[g] != o || r.boardColour[g2] != o) return false;
   const int captured = ChainOf(r, g);
   const int chain = ChainOf(r, s);
   bool snapback = false;
@@ -166,20 +165,20 @@ int TestSnapbackTwoStones(GameRecord& r, int o, int c, int s, int liberty, int g
     // Filling the first captured point as well would leave one liberty.
     snapback = LibertiesAfterMove(r, c, g) == 1 && FindCapturableNeighbourChain(r, o, chain) == 0;
   }
-  if (!snapback) return 0;
+  if (!snapback) return false;
   r.snapbackPartner[captured] = chain;
-  return 1;
+  return true;
 }
 
-int StoneSurvivesLadder(GameRecord& r, int c, int o, int p) {
-  if (r.boardColour[p] != empty) return 0;
+bool StoneSurvivesLadder(GameRecord& r, int c, int o, int p) {
+  if (!IsEmpty(r, p)) return false;
   const int top = r.moveCount + 1;
-  if (!HasReadingRoom(r, r.moveCount, 1)) return 1;  // no room to read: the stone escapes
+  if (!HasReadingRoom(r, r.moveCount, 1)) return true;  // no room to read: the stone escapes
   ReadingStone stone(r, p, c, top);
   LiftedStones lifted(r, o, RebuildReadingChains(r, top, o));
   const int k = r.readingLiberties[p];
-  if (k <= 1) return 0;
-  if (k >= 3) return 1;
+  if (k <= 1) return false;
+  if (k >= 3) return true;
   int l1 = 0;
   int l2 = 0;
   FindTwoLiberties(r, p, l1, l2);
@@ -190,9 +189,9 @@ int StoneSurvivesLadder(GameRecord& r, int c, int o, int p) {
     r.ladderAttacker = o;
     r.ladderTarget = p;
     const bool caught = (d >= 1 && ReadLadder(r, l1, l2, top)) || (e >= 1 && ReadLadder(r, l2, l1, top));
-    return caught ? 0 : 1;
+    return !caught;
   }
-  return 1;  // the opponent cannot approach
+  return true;  // the opponent cannot approach
 }
 
 }  // namespace go

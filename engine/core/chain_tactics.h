@@ -11,21 +11,21 @@ namespace go {
 // board's bookkeeping (chain numbers, liberties, sizes) up to date.
 void UpdateChainTactics(GameRecord& r);
 
-// 1 when every neighbour of liberty holds c or is off the board and no
+// True when every neighbour of liberty holds c or is off the board and no
 // neighbour other than stone s is in atari.
-int IsLibertySurroundedByOwn(const GameRecord& r, int c, int liberty, int s);
+bool IsLibertySurroundedByOwn(const GameRecord& r, int c, int liberty, int s);
 
-// 1 when filling liberty, the last liberty of the chain through s, would capture
+// True when filling liberty, the last liberty of the chain through s, would capture
 // an opponent chain of one or two stones only into a snapback; records snapbackPartner.
-int DetectSnapback(GameRecord& r, int liberty, int s);
+bool DetectSnapback(GameRecord& r, int liberty, int s);
 
 // The trial capture of the opponent chain through g (o its colour, c the colour of s).
-int TestSnapback(GameRecord& r, int o, int c, int s, int liberty, int g);
-int TestSnapbackOneStone(GameRecord& r, int o, int c, int s, int liberty, int g);
-int TestSnapbackTwoStones(GameRecord& r, int o, int c, int s, int liberty, int g2, int g);
+bool TestSnapback(GameRecord& r, int o, int c, int s, int liberty, int g);
+bool TestSnapbackOneStone(GameRecord& r, int o, int c, int s, int liberty, int g);
+bool TestSnapbackTwoStones(GameRecord& r, int o, int c, int s, int liberty, int g2, int g);
 
-// 1 when a stone of c at p would have 3 or more liberties in the reading
+// True when a stone of c at p would have 3 or more liberties in the reading
 // position, or 2 that no ladder of o captures.
-int StoneSurvivesLadder(GameRecord& r, int c, int o, int p);
+bool StoneSurvivesLadder(GameRecord& r, int c, int o, int p);
 
 }  // namespace go

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/core/candidate_list.h"
 #include "game/chain_walks.h"
@@ -14,19 +15,8 @@ namespace go {
 
 namespace {
 
-bool IsUnmarkedEmpty(const GameRecord& r, int p) {
-  return r.boardColour[p] == empty && r.chainId[p] == 0;
-}
-
-
-bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liberties) {
-  return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;
-}
-
 // The territory of the side not moving.
-int OpponentTerritory(const GameRecord& r) {
-  return r.moverIsBlack == 1 ? whiteTerritory : blackTerritory;
-}
+int OpponentTerritory(const GameRecord& r) { return TerritoryCode(Opponent(MoverColour(r))); }
 
 // The first unmarked empty neighbour of q outside eye space where a stone of c
 // gets more than minimum liberties. A liberty entry of 0 (a chain whose
@@ -35,8 +25,7 @@ int RoomyExtension(GameRecord& r, int c, int q, int minimum) {
   if (!IsOnBoard(q)) return 0;
   for (int d : neighbourOffsets) {
     const int n = q + d;
-    if (IsUnmarkedEmpty(r, n) && r.groupLabel[n] < regionUnderEvaluation &&
-        LibertiesAfterMove(r, c, n) > minimum) {
+    if (IsFree(r, n) && r.groupLabel[n] < regionUnderEvaluation && LibertiesAfterMove(r, c, n) > minimum) {
       return n;
     }
   }
@@ -51,18 +40,18 @@ void AtariTwoLibertyChain(GameRecord& r, int c, int stone) {
   int s = 0;
   if (!FindTwoLiberties(r, stone, f, s)) return;
   const int score = r.chainSize[ChainOf(r, stone)];
-  if (r.chainId[f] == 0 && LibertiesAfterMoveWithCaptures(r, o, c, f) > 1 &&
-      LibertiesAfterMoveWithCaptures(r, c, o, s) == 3 && AtariHolds(r, o, c, s, f) != 0) {
+  if (HasNoChainNumber(r, f) && LibertiesAfterMoveWithCaptures(r, o, c, f) > 1 &&
+      LibertiesAfterMoveWithCaptures(r, c, o, s) == 3 && AtariHolds(r, o, c, s, f)) {
     AddCandidate(r, f, score, 8);
-  } else if (r.chainId[s] == 0 && LibertiesAfterMoveWithCaptures(r, o, c, s) >= 2 &&
-             LibertiesAfterMoveWithCaptures(r, c, o, f) == 3 && AtariHolds(r, o, c, f, s) != 0) {
+  } else if (HasNoChainNumber(r, s) && LibertiesAfterMoveWithCaptures(r, o, c, s) >= 2 &&
+             LibertiesAfterMoveWithCaptures(r, c, o, f) == 3 && AtariHolds(r, o, c, f, s)) {
     AddCandidate(r, s, score, 8);
   }
 }
 
-int AtariHolds(GameRecord& r, int x, int y, int e, int t) {
-  if (r.boardColour[e] != empty || r.boardColour[t] != empty) return 0;
-  if (!HasReadingRoom(r, r.moveCount, 2)) return 0;  // no room to read: no follow-up
+bool AtariHolds(GameRecord& r, int x, int y, int e, int t) {
+  if (!IsEmpty(r, e) || !IsEmpty(r, t)) return false;
+  if (!HasReadingRoom(r, r.moveCount, 2)) return false;  // no room to read: no follow-up
   const int top = r.moveCount + 2;
   ReadingStone atari(r, t, x, r.moveCount + 1);
   ReadingStone extension(r, e, y, top);
@@ -72,23 +61,23 @@ int AtariHolds(GameRecord& r, int x, int y, int e, int t) {
   // than one liberty, also touches another two-liberty chain of y.
   for (int i = top; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s <= 0 || r.boardColour[s] <= 0 || r.readingChainId[s] != k) continue;
+    if (s <= 0 || !IsStoneOrBlock(r, s) || r.readingChainId[s] != k) continue;
     for (int d : neighbourOffsets) {
       const int n = s + d;
-      if (r.boardColour[n] != empty) continue;
+      if (!IsEmpty(r, n)) continue;
       bool presses = false;
       for (int d2 : neighbourOffsets) {
         const int m = n + d2;
         presses = presses || (m != s && r.boardColour[m] == y && r.readingChainId[m] != k &&
                               r.readingLiberties[m] == 2);
       }
-      if (presses && ReadingLibertiesIfPlayed(r, x, y, n) > 1) return 1;
+      if (presses && ReadingLibertiesIfPlayed(r, x, y, n) > 1) return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain) {
+int FindCapturableNeighbourChain(const GameRecord& r, int colour, int chain) {
   int found = 0;
   WalkChainStones(r, chain, [&](int s) {
     for (int d : neighbourOffsets) {
@@ -105,7 +94,7 @@ int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain) {
   return found;
 }
 
-int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2) {
+int CaptureAtariNeighbourOf(const GameRecord& r, int chain1, int chain2) {
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0) continue;
@@ -116,7 +105,7 @@ int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2) {
       const int n = s + d;
       if (r.chainLiberties[n] != 1) continue;
       const int a = r.atariLiberty[ChainOf(r, n)];
-      if (!IsUnmarkedEmpty(r, a)) continue;
+      if (!IsFree(r, a)) continue;
       if (FirstEmptyNeighbour(r, a) != 0) return a;
       break;
     }
@@ -124,7 +113,7 @@ int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2) {
   return 0;
 }
 
-int CaptureAtariNeighbourOfChain(GameRecord& r, int chain) {
+int CaptureAtariNeighbourOfChain(const GameRecord& r, int chain) {
   return CaptureAtariNeighbourOf(r, chain, chain);
 }
 
@@ -137,7 +126,7 @@ int DeadChainRescueThreat(GameRecord& r, int c) {
   int bestPoint = 0;
   bool found = false;
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] != c || r.groupLabel[s] >= -10) return false;
+    if (r.boardColour[s] != c || !IsDeadStoneLabel(r.groupLabel[s])) return false;
     int p = 0;
     if (r.chainLiberties[s] == 1) {
       p = ExtensionForFour(r, c, r.atariLiberty[chain]);
@@ -156,24 +145,24 @@ int DeadChainRescueThreat(GameRecord& r, int c) {
   return bestPoint;
 }
 
-int NoNeutralNeighbour(const GameRecord& r, int p) {
+bool NoNeutralNeighbour(const GameRecord& r, int p) {
   for (int d : neighbourOffsets) {
-    if (r.groupLabel[p + d] == neutralRegion) return 0;
+    if (r.groupLabel[p + d] == neutralRegion) return false;
   }
-  return 1;
+  return true;
 }
 
-int AttackBestTwoLibertyChain(GameRecord& r, int c) {
+int AttackBestTwoLibertyChain(const GameRecord& r, int c) {
   int best = 0;
   int bestValue = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] != c || r.chainLiberties[s] != 2 || r.groupLabel[s] < 1 ||
+    if (r.boardColour[s] != c || r.chainLiberties[s] != 2 || !IsNotCaughtLabel(r.groupLabel[s]) ||
         r.besideKo[chain] != 0) {
       return false;
     }
     if (r.chainSize[chain] == 1) {
       for (int d : neighbourOffsets) {
-        if (r.groupLabel[s + d] < -10) return false;  // a single stone beside a dead chain
+        if (IsDeadStoneLabel(r.groupLabel[s + d])) return false;  // a single stone beside a dead chain
       }
     }
     const bool inEyeSpace = r.groupLabel[r.firstLiberty[chain]] > regionUnderEvaluation &&
@@ -188,8 +177,8 @@ int AttackBestTwoLibertyChain(GameRecord& r, int c) {
   if (best == 0) return 0;
   const int f = r.firstLiberty[best];
   const int s = r.secondLiberty[best];
-  if (IsUnmarkedEmpty(r, f)) return f;
-  if (IsUnmarkedEmpty(r, s)) return s;
+  if (IsFree(r, f)) return f;
+  if (IsFree(r, s)) return s;
   for (int q : {f, s}) {
     if (r.chainId[q] == selfAtariMark && r.groupLabel[q] > regionUnderEvaluation &&
         NoNeutralNeighbour(r, q)) {
@@ -228,24 +217,24 @@ const std::array<CornerInvasion, 4> cornerInvasions{{
 
 int CornerInvasionPoint(const GameRecord& r, int territory) {
   for (const auto& corner : cornerInvasions) {
-    if (!IsUnmarkedEmpty(r, corner.twoTwo) || r.groupLabel[corner.twoTwo] != territory) continue;
+    if (!IsFree(r, corner.twoTwo) || r.groupLabel[corner.twoTwo] != territory) continue;
     bool open = true;
     for (int p : corner.mustBeEmpty) open = open && IsEmpty(r, p);
     if (!open) continue;
-    return IsUnmarkedEmpty(r, corner.threeThree) ? corner.threeThree : corner.twoTwo;
+    return IsFree(r, corner.threeThree) ? corner.threeThree : corner.twoTwo;
   }
   return 0;
 }
 
 bool IsTerritoryPoint(const GameRecord& r, int p, int territory) {
-  return IsUnmarkedEmpty(r, p) && r.groupLabel[p] == territory;
+  return IsFree(r, p) && r.groupLabel[p] == territory;
 }
 
 // Beside a three-liberty stone s of o with open points on both sides across
 // step e: the point s + d, when a two-liberty stone of o stands diagonally
 // behind s on the far side. Tried for d = +1, -1 (e = 21), then +21, -21 (e = 1).
 int ThinStoneInvasion(const GameRecord& r, int o, int s, int d, int e, int territory) {
-  if (!IsUnmarkedEmpty(r, s - e) || !IsUnmarkedEmpty(r, s + e)) return 0;
+  if (!IsFree(r, s - e) || !IsFree(r, s + e)) return 0;
   if (!IsTerritoryPoint(r, s + d, territory) || r.boardColour[s + 2 * d] == o) return 0;
   if (HoldsWithLiberties(r, s - d + e, o, 2) || HoldsWithLiberties(r, s - d - e, o, 2)) {
     return s + d;
@@ -260,9 +249,8 @@ bool GapSideHolds(GameRecord& r, int o, int m, int s, int d, int e, int territor
   const int beside = s + e;
   const int beyond = s + 2 * d + e;
   const int helper = s + d - e;
-  return IsEmpty(r, diagonal) && r.groupLabel[diagonal] == territory &&
-         IsUnmarkedEmpty(r, beside) && IsUnmarkedEmpty(r, beyond) && r.boardColour[helper] == m &&
-         r.groupLabel[helper] < 0 && r.chainLiberties[helper] > 2 &&
+  return IsEmpty(r, diagonal) && r.groupLabel[diagonal] == territory && IsFree(r, beside) && IsFree(r, beyond) &&
+         r.boardColour[helper] == m && IsCaughtLabel(r.groupLabel[helper]) && r.chainLiberties[helper] > 2 &&
          LibertiesAfterMove(r, m, beside) > 2 && LibertiesAfterMove(r, m, beyond) > 2 &&
          LibertiesAfterMove(r, o, diagonal) < 5;
 }
@@ -272,7 +260,7 @@ bool GapSideHolds(GameRecord& r, int o, int m, int s, int d, int e, int territor
 int GapInvasion(GameRecord& r, int o, int m, int s, int d, int e, int territory) {
   const int gap = s + d;
   const int other = s + 2 * d;
-  if (!IsUnmarkedEmpty(r, gap) || r.boardColour[other] != o || r.chainLiberties[other] >= 5) {
+  if (!IsFree(r, gap) || r.boardColour[other] != o || r.chainLiberties[other] >= 5) {
     return 0;
   }
   if (GapSideHolds(r, o, m, s, d, e, territory) || GapSideHolds(r, o, m, s, d, -e, territory)) {
@@ -308,7 +296,7 @@ int InvasionPoint(GameRecord& r, int o, int m) {
   if (const int p = CornerInvasionPoint(r, territory)) return p;
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s <= 0 || r.boardColour[s] != o || r.groupLabel[s] <= 0) continue;
+    if (s <= 0 || r.boardColour[s] != o || !IsNotCaughtLabel(r.groupLabel[s])) continue;
     if (r.chainLiberties[s] == 3) {
       for (auto [d, e] : {std::array{1, 21}, {-1, 21}, {21, 1}, {-21, 1}}) {
         if (const int p = ThinStoneInvasion(r, o, s, d, e, territory)) return p;
@@ -323,32 +311,32 @@ int InvasionPoint(GameRecord& r, int o, int m) {
   return SecondLineInvasion(r, territory);
 }
 
-int ChainTouchesLabelledStone(const GameRecord& r, int chain, int colour) {
-  int touches = 0;
+bool ChainTouchesLabelledStone(const GameRecord& r, int chain, int colour) {
+  bool touches = false;
   WalkChainStones(r, chain, [&](int s) {
     for (int d : neighbourOffsets) {
-      if (r.boardColour[s + d] == colour && r.groupLabel[s + d] > 0) touches = 1;
+      if (r.boardColour[s + d] == colour && IsNotCaughtLabel(r.groupLabel[s + d])) touches = true;
     }
-    return touches == 1;
+    return touches;
   });
   return touches;
 }
 
-int FirstLineFreePoint(const GameRecord& r, int colour, int p) {
-  return r.edgeDistance[p] == 1 && HasNoNeighbourOfColour(r, colour, p) ? 1 : 0;
+bool FirstLineFreePoint(const GameRecord& r, int colour, int p) {
+  return r.edgeDistance[p] == 1 && HasNoNeighbourOfColour(r, colour, p);
 }
 
-int AtariInTerritory(GameRecord& r, int o, int m) {
+int AtariInTerritory(const GameRecord& r, int o, int m) {
   const int territory = OpponentTerritory(r);
   int found = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] != o || r.chainLiberties[s] != 2 || r.groupLabel[s] < 11) return false;
+    if (r.boardColour[s] != o || r.chainLiberties[s] != 2 || r.groupLabel[s] < labelledUnitFrom) return false;
     const int f = r.firstLiberty[chain];
     const int l2 = r.secondLiberty[chain];
     if (r.groupLabel[f] != territory || r.groupLabel[l2] != territory) return false;
     if (r.chainSize[chain] <= 2 && !ChainTouchesLabelledStone(r, chain, m)) return false;
     for (int q : {f, l2}) {
-      if (IsUnmarkedEmpty(r, q) || (r.chainId[q] == selfAtariMark && FirstLineFreePoint(r, m, q))) {
+      if (IsFree(r, q) || (r.chainId[q] == selfAtariMark && FirstLineFreePoint(r, m, q))) {
         found = q;
         return true;
       }

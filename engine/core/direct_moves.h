@@ -10,18 +10,18 @@ namespace go {
 // stone when the atari holds after the defender's extension.
 void AtariTwoLibertyChain(GameRecord& r, int c, int stone);
 
-// Nonzero when attacker x, after its atari at t and defender y's extension at
+// True when attacker x, after its atari at t and defender y's extension at
 // e, has a follow-up against a two-liberty chain of y. Board left unchanged.
-int AtariHolds(GameRecord& r, int x, int y, int e, int t);
+bool AtariHolds(GameRecord& r, int x, int y, int e, int t);
 
 // The chain number of a chain of colour in atari beside chain, not a snapback
 // and not on a ko point; 0 when none.
-int FindCapturableNeighbourChain(GameRecord& r, int colour, int chain);
+int FindCapturableNeighbourChain(const GameRecord& r, int colour, int chain);
 
 // The liberty of a chain in atari beside chain1 or chain2 that has an empty
 // neighbour; 0 when none. The second form is the same for one chain.
-int CaptureAtariNeighbourOf(GameRecord& r, int chain1, int chain2);
-int CaptureAtariNeighbourOfChain(GameRecord& r, int chain);
+int CaptureAtariNeighbourOf(const GameRecord& r, int chain1, int chain2);
+int CaptureAtariNeighbourOfChain(const GameRecord& r, int chain);
 
 // The extension that best threatens to rescue a dead chain of colour c; 0 when none.
 int DeadChainRescueThreat(GameRecord& r, int c);
@@ -32,22 +32,22 @@ int ExtensionForFour(GameRecord& r, int c, int q);
 int ExtensionForThree(GameRecord& r, int c, int q);
 
 // The atari point on the most valuable two-liberty chain of colour c; 0 when none.
-int AttackBestTwoLibertyChain(GameRecord& r, int c);
+int AttackBestTwoLibertyChain(const GameRecord& r, int c);
 
-// 1 unless a neighbour of p carries the neutral region label.
-int NoNeutralNeighbour(const GameRecord& r, int p);
+// True unless a neighbour of p carries the neutral region label.
+bool NoNeutralNeighbour(const GameRecord& r, int p);
 
 // An invasion point of mover m in the territory of o: the corners first, then
 // beside o's thin stones, then an open point on the second line; 0 when none.
 int InvasionPoint(GameRecord& r, int o, int m);
 
 // An atari by m on a two-liberty chain of o inside o's territory; 0 when none.
-int AtariInTerritory(GameRecord& r, int o, int m);
+int AtariInTerritory(const GameRecord& r, int o, int m);
 
-// 1 when a stone of chain has a neighbour of colour with a positive label.
-int ChainTouchesLabelledStone(const GameRecord& r, int chain, int colour);
+// True when a stone of chain has a neighbour of colour with a positive label.
+bool ChainTouchesLabelledStone(const GameRecord& r, int chain, int colour);
 
-// 1 when p is on the first line and no neighbour of p holds colour.
-int FirstLineFreePoint(const GameRecord& r, int colour, int p);
+// True when p is on the first line and no neighbour of p holds colour.
+bool FirstLineFreePoint(const GameRecord& r, int colour, int p);
 
 }  // namespace go

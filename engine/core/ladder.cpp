@@ -12,11 +12,6 @@ namespace go {
 
 namespace {
 
-bool AreAdjacent(int p, int q) {
-  const int d = p - q;
-  return d == 1 || d == -1 || d == 21 || d == -21;
-}
-
 bool TouchesReadingChain(const GameRecord& r, int p, int chain) {
   for (int d : neighbourOffsets) {
     if (r.readingChainId[p + d] == chain) return true;
@@ -41,8 +36,7 @@ bool DiagonalChainReachesAround(const GameRecord& r, int x, int e) {
   struct Corner { int diagonal, between1, between2; };
   const Corner corners[4] = {{-22, -1, -21}, {-20, 1, -21}, {20, -1, 21}, {22, 1, 21}};
   for (const Corner& c : corners) {
-    if (r.readingChainId[x + c.diagonal] == e &&
-        (r.boardColour[x + c.between1] == 0 || r.boardColour[x + c.between2] == 0)) {
+    if (r.readingChainId[x + c.diagonal] == e && (IsEmpty(r, x + c.between1) || IsEmpty(r, x + c.between2))) {
       return true;
     }
   }
@@ -58,7 +52,7 @@ bool CountsAsCapturable(GameRecord& r, int c, int defender, int attacker) {
   }
   for (int d : neighbourOffsets) {
     const int l = c + d;
-    if (r.boardColour[l] != 0) continue;
+    if (!IsEmpty(r, l)) continue;
     if ((r.boardColour[l - AcrossStep(d)] != defender && r.boardColour[l + AcrossStep(d)] != defender) ||
         ReadingLibertiesIfPlayed(r, defender, attacker, l) > 1) {
       return true;
@@ -72,7 +66,7 @@ bool CountsAsCapturable(GameRecord& r, int c, int defender, int attacker) {
 bool CaptureIsAnswered(const GameRecord& r, int c, int attacker, int targetChain, int listTop) {
   for (int d : neighbourOffsets) {
     const int l = c + d;
-    if (r.boardColour[l] != 0) continue;
+    if (!IsEmpty(r, l)) continue;
     for (int o : {l - AcrossStep(d), l + AcrossStep(d), l + d}) {
       if (r.boardColour[o] == attacker && r.readingLiberties[o] < 3 &&
           ReadingChainTouchesChain(r, r.readingChainId[o], targetChain, listTop)) {
@@ -109,9 +103,9 @@ void PushLifted(GameRecord& r, int p, LiftedStones& lifted) {
 
 }  // namespace
 
-int ReadLadder(GameRecord& r, int x, int y, int listTop) {
+bool ReadLadder(GameRecord& r, int x, int y, int listTop) {
   // A ladder that cannot lay its stones, or whose points are taken, escapes.
-  if (!HasReadingRoom(r, listTop, 2) || r.boardColour[x] != 0 || r.boardColour[y] != 0) return 0;
+  if (!HasReadingRoom(r, listTop, 2) || !IsEmpty(r, x) || !IsEmpty(r, y)) return false;
   const int defender = r.ladderDefender;
   const int attacker = r.ladderAttacker;
   const int top = listTop;
@@ -130,9 +124,9 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
     }
     if (xTouchesE && HasLoneNeighbour(r, attacker, y)) {
       readCounterCaptures = false;
-    } else if (!AreAdjacent(x, y)) {
+    } else if (!ArePointsAdjacent(x, y)) {
       const int g = AttackerLibertiesBesideTarget(r, x);
-      if (g <= 1 || (g == 2 && DiagonalChainReachesAround(r, x, e))) return 0;
+      if (g <= 1 || (g == 2 && DiagonalChainReachesAround(r, x, e))) return false;
     }
   }
 
@@ -143,16 +137,16 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
     for (int i = top + 1; i >= 1; --i) {
       const int c = r.moveList[i];
       if (r.boardColour[c] != attacker || r.readingLiberties[c] != 1 || c == k) continue;
-      if (!TouchesReadingChain(r, c, a) || AreAdjacent(c, x)) continue;
+      if (!TouchesReadingChain(r, c, a) || ArePointsAdjacent(c, x)) continue;
       if (!CountsAsCapturable(r, c, defender, attacker)) continue;
-      if (k != 0) return 0;  // two captures for the defender
-      if (CaptureIsAnswered(r, c, attacker, a, top + 1)) return 0;
+      if (k != 0) return false;  // two captures for the defender
+      if (CaptureIsAnswered(r, c, attacker, a, top + 1)) return false;
       k = c;
     }
     if (k != 0) {
       int c0 = FirstEmptyNeighbour(r, k);
       if (c0 == 0) c0 = k;
-      if (c0 != x && AttackerLibertiesBesideTarget(r, x) < 2) return 0;
+      if (c0 != x && AttackerLibertiesBesideTarget(r, x) < 2) return false;
     }
   }
 
@@ -160,7 +154,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
   ReadingStone extension(r, x, defender, top + 2);
   LiftedStones takenByExtension(r, attacker, RebuildReadingChains(r, top + 2, attacker));
   const int e = r.readingLiberties[x];
-  if (e > 3) return 0;
+  if (e > 3) return false;
   if (e == 3) return LadderThreeLibertyCase(r, defender, attacker, top + 2, x);
 
   if (k != 0 && r.boardColour[k] == attacker) {
@@ -172,7 +166,7 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       if (h == 0 && j != 0) h = FirstEmptyNeighbour(r, j);
       if (h == 0 || r.chainId[h] == koMark ||
           (takenByAtari.Count() > 0 && AllNeighboursAttackerOrOff(r, h, attacker))) {
-        return 0;
+        return false;
       }
       takenByExtension.PutBack();
       LiftedStones captured(r, attacker, 0);
@@ -180,65 +174,63 @@ int ReadLadder(GameRecord& r, int x, int y, int listTop) {
       if (j != 0) PushLifted(r, j, captured);
       extension.TakeBack();
       ReadingStone capture(r, h, defender, top + 2);
-      int result = ReadLadder(r, k, x, top + 2);
-      if (result == 0 && j != 0) result = ReadLadder(r, x, k, top + 2);
+      bool result = ReadLadder(r, k, x, top + 2);
+      if (!result && j != 0) result = ReadLadder(r, x, k, top + 2);
       return result;
     }
   }
-  if (e <= 1) return 1;
+  if (e <= 1) return true;
 
   // Two liberties: the attacker goes on with atari at l2, then at l1.
   int l1 = 0;
   int l2 = 0;
-  if (!FindTwoLiberties(r, x, l1, l2)) return 0;
+  if (!FindTwoLiberties(r, x, l1, l2)) return false;
   const int c = ReadingLibertiesIfPlayed(r, attacker, defender, l2);
   const int b = ReadingLibertiesIfPlayed(r, attacker, defender, l1);
   if (!(c >= 2 || b >= 2 || (c == 1 && b == 1 && ReadingLibertyPairHolds(r, attacker, l1, l2, l1 - l2)))) {
-    return 0;
+    return false;
   }
-  if (NetCaptures(r, defender, attacker, top + 2, l2, l1, x)) return 1;
-  return ((c >= 1 && ReadLadder(r, l1, l2, top + 2)) || (b >= 1 && ReadLadder(r, l2, l1, top + 2))) ? 1 : 0;
+  if (NetCaptures(r, defender, attacker, top + 2, l2, l1, x)) return true;
+  return (c >= 1 && ReadLadder(r, l1, l2, top + 2)) || (b >= 1 && ReadLadder(r, l2, l1, top + 2));
 }
 
-int LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x) {
-  if (!FewShortNeighboursInReading(r, attacker, r.readingChainId[x], listTop, 3)) return 0;
+bool LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x) {
+  if (!FewShortNeighboursInReading(r, attacker, r.readingChainId[x], listTop, 3)) return false;
   int l1 = 0;
   int l2 = 0;
   int l3 = 0;
-  if (!FindThreeLiberties(r, x, l1, l2, l3)) return 0;
+  if (!FindThreeLiberties(r, x, l1, l2, l3)) return false;
   const int c = ReadingLibertiesIfPlayed(r, attacker, defender, l1);
   const int d = ReadingLibertiesIfPlayed(r, attacker, defender, l2);
   const int e = ReadingLibertiesIfPlayed(r, attacker, defender, l3);
-  if ((c < 2) + (d < 2) + (e < 2) >= 2) return 0;
+  if ((c < 2) + (d < 2) + (e < 2) >= 2) return false;
   // The attacker plays a liberty where it keeps more than two; both answers
   // of the defender at the other two liberties must still lose.
   auto bothAnswersLose = [&](int play, int other1, int other2) {
     return ReadTwoMoveCapture(r, defender, attacker, listTop, other2, other1, play) &&
            ReadTwoMoveCapture(r, defender, attacker, listTop, other1, other2, play);
   };
-  if (c > 2 && bothAnswersLose(l1, l2, l3)) return 1;
-  if (d > 2 && bothAnswersLose(l2, l1, l3)) return 1;
-  if (e > 2 && bothAnswersLose(l3, l1, l2)) return 1;
-  return 0;
+  if (c > 2 && bothAnswersLose(l1, l2, l3)) return true;
+  if (d > 2 && bothAnswersLose(l2, l1, l3)) return true;
+  if (e > 2 && bothAnswersLose(l3, l1, l2)) return true;
+  return false;
 }
 
-int NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int second, int first, int x) {
-  if (TargetHasCounterAtari(r, attacker, r.readingChainId[x], listTop)) return 0;
+bool NetCaptures(GameRecord& r, int defender, int attacker, int listTop, int second, int first, int x) {
+  if (TargetHasCounterAtari(r, attacker, r.readingChainId[x], listTop)) return false;
   const int c = FindDiagonalLinkPoint(r, first, second);
-  if (c == 0) return 0;
+  if (c == 0) return false;
   if (!(ReadingLibertiesIfPlayed(r, defender, attacker, first) < 4 ||
         ReadingLibertiesIfPlayed(r, defender, attacker, second) < 4)) {
-    return 0;
+    return false;
   }
   return ReadTwoMoveCapture(r, defender, attacker, listTop, second, first, c) &&
-                 ReadTwoMoveCapture(r, defender, attacker, listTop, first, second, c)
-             ? 1
-             : 0;
+         ReadTwoMoveCapture(r, defender, attacker, listTop, first, second, c);
 }
 
-int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1) {
-  if (r.boardColour[p1] != 0 || r.boardColour[p2] != 0 || r.boardColour[pz] != 0) return 0;
-  if (!HasReadingRoom(r, listTop, 2)) return 0;
+bool ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, int pz, int p2, int p1) {
+  if (!IsEmpty(r, p1) || !IsEmpty(r, p2) || !IsEmpty(r, pz)) return false;
+  if (!HasReadingRoom(r, listTop, 2)) return false;
   const int top = listTop + 2;
   ReadingStone attack(r, p1, attacker, listTop + 1);
   ReadingStone answer(r, p2, defender, top);
@@ -248,22 +240,20 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
 
   if (l == 1) return FewShortNeighboursInReading(r, attacker, k, top, 2);
   if (l == 2) {
-    if (!FewShortNeighboursInReading(r, attacker, k, top, 2)) return 0;
+    if (!FewShortNeighboursInReading(r, attacker, k, top, 2)) return false;
     int o = 0;
     {
       TrialStone block(r, pz, probeMark);
       FindOnlyLiberty(r, p2, o);
     }
-    if (r.boardColour[o] != 0) return 0;
+    if (!IsEmpty(r, o)) return false;
     // The attacker's atari at o works if its stone keeps more than one liberty,
     // or if the defender, extending there, would get at most two.
     return ReadingLibertiesIfPlayed(r, attacker, defender, o) > 1 ||
-                   ReadingLibertiesIfPlayed(r, defender, attacker, o) <= 2
-               ? 1
-               : 0;
+           ReadingLibertiesIfPlayed(r, defender, attacker, o) <= 2;
   }
   if (l == 3) {
-    if (!FewShortNeighboursInReading(r, attacker, k, top, 3)) return 0;
+    if (!FewShortNeighboursInReading(r, attacker, k, top, 3)) return false;
     int o1 = 0;
     int o2 = 0;
     int found = 0;
@@ -271,38 +261,36 @@ int ReadTwoMoveCapture(GameRecord& r, int defender, int attacker, int listTop, i
       TrialStone block(r, pz, probeMark);
       found = FindTwoLiberties(r, p2, o1, o2);
     }
-    if (!found) return 0;
+    if (!found) return false;
     const int c = ReadingLibertiesIfPlayed(r, attacker, defender, o1);
     const int d = ReadingLibertiesIfPlayed(r, attacker, defender, o2);
-    if (c <= 1 && d <= 1) return 0;
+    if (c <= 1 && d <= 1) return false;
     const bool playO1 = c > 2 || (c == 2 && r.edgeDistance[o1] == 1);
     const bool playO2 = d > 2 || (d == 2 && r.edgeDistance[o2] == 1);
     return (playO1 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o2, o1)) ||
-                   (playO2 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o1, o2))
-               ? 1
-               : 0;
+           (playO2 && ReadTwoMoveCapture(r, defender, attacker, top, pz, o1, o2));
   }
-  return 0;
+  return false;
 }
 
-int TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop) {
+bool TargetHasCounterAtari(const GameRecord& r, int attacker, int chain, int listTop) {
   auto attackerWithTwo = [&](int q) { return r.boardColour[q] == attacker && r.readingLiberties[q] == 2; };
   for (int i = listTop; i >= 1; --i) {
     const int s = r.moveList[i];
     if (s <= 0 || r.readingChainId[s] != chain) continue;  // a pass has no neighbours
     for (int d : neighbourOffsets) {
-      if (r.readingLiberties[s + d] == 1) return 1;
+      if (r.readingLiberties[s + d] == 1) return true;
     }
-    if (attackerWithTwo(s + 21) && ((r.boardColour[s + 22] == 0 && attackerWithTwo(s + 1)) ||
-                                    (r.boardColour[s + 20] == 0 && attackerWithTwo(s - 1)))) {
-      return 1;
+    if (attackerWithTwo(s + 21) &&
+        ((IsEmpty(r, s + 22) && attackerWithTwo(s + 1)) || (IsEmpty(r, s + 20) && attackerWithTwo(s - 1)))) {
+      return true;
     }
-    if (attackerWithTwo(s - 21) && ((r.boardColour[s - 20] == 0 && attackerWithTwo(s + 1)) ||
-                                    (r.boardColour[s - 22] == 0 && attackerWithTwo(s - 1)))) {
-      return 1;
+    if (attackerWithTwo(s - 21) &&
+        ((IsEmpty(r, s - 20) && attackerWithTwo(s + 1)) || (IsEmpty(r, s - 22) && attackerWithTwo(s - 1)))) {
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
 int FindDiagonalLinkPoint(const GameRecord& r, int p, int q) {
@@ -315,29 +303,29 @@ int FindDiagonalLinkPoint(const GameRecord& r, int p, int q) {
     case 22: along = p - 1; across = p - 21; break;
     default: return 0;
   }
-  if (r.boardColour[along] == 0) return along;
-  if (r.boardColour[across] == 0) return across;
+  if (IsEmpty(r, along)) return along;
+  if (IsEmpty(r, across)) return across;
   return 0;
 }
 
-int HasLoneNeighbour(const GameRecord& r, int colour, int p) {
+bool HasLoneNeighbour(const GameRecord& r, int colour, int p) {
   for (int d : neighbourOffsets) {
     const int s = p + d;
     if (r.boardColour[s] != colour) continue;
     if (r.boardColour[s - AcrossStep(d)] != colour && r.boardColour[s + AcrossStep(d)] != colour &&
         r.boardColour[s + d] != colour) {
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop) {
+bool ReadingChainTouchesChain(const GameRecord& r, int a, int b, int listTop) {
   for (int i = listTop; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (s > 0 && r.readingChainId[s] == a && TouchesReadingChain(r, s, b)) return 1;
+    if (s > 0 && r.readingChainId[s] == a && TouchesReadingChain(r, s, b)) return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

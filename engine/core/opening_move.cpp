@@ -3,9 +3,10 @@
 #include "engine/core/opening_move.h"
 
 #include <array>
-#include <cstdlib>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "game/geometry.h"
 
 namespace go {
@@ -38,7 +39,7 @@ constexpr std::array<OpeningBlock, 4> openingBlocks{{
 bool BlockHoldsStone(const GameRecord& r, const OpeningBlock& block) {
   for (int x = block.lowColumn; x < block.lowColumn + 3; ++x) {
     for (int y = block.lowRow; y < block.lowRow + 3; ++y) {
-      if (r.boardColour[PointAt(x, y)] != empty) return true;
+      if (!IsEmpty(r, PointAt(x, y))) return true;
     }
   }
   return false;
@@ -46,24 +47,24 @@ bool BlockHoldsStone(const GameRecord& r, const OpeningBlock& block) {
 
 bool NeighboursAllEmpty(const GameRecord& r, int p) {
   for (int d : neighbourOffsets) {
-    if (r.boardColour[p + d] != empty) return false;
+    if (!IsEmpty(r, p + d)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-int ChooseOpeningMove(GameRecord& r) {
+bool ChooseOpeningMove(GameRecord& r) {
   for (const OpeningBlock& block : openingBlocks) {
     if (BlockHoldsStone(r, block)) continue;
-    const int p = block.pointForDraw[std::rand() % 10];
+    const int p = block.pointForDraw[Draw() % 10];
     // A point touching a stone outside the block is not redrawn: the next block is tried.
     if (NeighboursAllEmpty(r, p)) {
       r.chosenMove = p;
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

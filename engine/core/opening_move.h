@@ -6,9 +6,9 @@
 
 namespace go {
 
-// Tries the four opening blocks in order. Answers 1 with the point in
-// chosenMove, or 0 when no block gave a point (chosenMove then means nothing).
-// Draws one number 0..9 from rand() for every block it looks inside.
-int ChooseOpeningMove(GameRecord& r);
+// Tries the four opening blocks in order. True with the point in chosenMove,
+// false when no block gave a point (chosenMove then means nothing).
+// Draws one number 0..9 (Draw() % 10) for every block it looks inside.
+bool ChooseOpeningMove(GameRecord& r);
 
 }  // namespace go

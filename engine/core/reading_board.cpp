@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int libertyCounterMark = 100;  // stones and liberties met by CountReadingLiberties
 constexpr int liftedStoneMark = 50;      // stones lifted by LiftAdjacentAtariStones
-
-bool IsStone(int colour) { return colour == black || colour == white; }
 
 // Marks connected to p that are not 0, counted; the marks are flipped negative
 // on the way and flipped back by RestoreMarks.
@@ -99,7 +98,7 @@ int RebuildReadingChains(GameRecord& r, int listTop, int capturedColour) {
   r.floodParam = 0;
   for (int i = listTop; i >= 1; --i) {
     const int p = r.moveList[i];
-    if (!IsStone(r.boardColour[p]) || r.readingChainId[p] != 0) continue;
+    if (!IsStone(r, p) || r.readingChainId[p] != 0) continue;
     r.floodParam += 1;
     r.floodCount = 0;
     r.floodColour = r.boardColour[p];
@@ -125,7 +124,7 @@ void FloodReadingChainId(GameRecord& r, int p) {
   r.readingChainId[p] = r.floodParam;
   for (int d : neighbourOffsets) {
     const int q = p + d;
-    if (r.boardColour[q] == 0 && r.chainVisitMarks[q] == 0) {
+    if (IsEmpty(r, q) && r.chainVisitMarks[q] == 0) {
       r.chainVisitMarks[q] = 1;
       r.floodCount += 1;
     }
@@ -146,7 +145,7 @@ void FloodReadingLiberties(GameRecord& r, int p) {
 }
 
 int ReadingLibertiesIfPlayed(GameRecord& r, int colour, int opponent, int p) {
-  if (r.boardColour[p] != 0) return 0;
+  if (!IsEmpty(r, p)) return 0;
   LiftAdjacentAtariStones(r, p, opponent);
   r.boardColour[p] = colour;
   int counter = 0;
@@ -185,7 +184,7 @@ void CountReadingLiberties(GameRecord& r, int s, int& counter) {
   r.chainVisitMarks[s] = libertyCounterMark;
   for (int d : neighbourOffsets) {
     const int q = s + d;
-    if (r.boardColour[q] == 0 && r.readingLiberties[q] != libertyCounterMark) {
+    if (IsEmpty(r, q) && r.readingLiberties[q] != libertyCounterMark) {
       r.readingLiberties[q] = libertyCounterMark;
       counter += 1;
     }
@@ -202,14 +201,14 @@ void CountReadingLiberties(GameRecord& r, int s, int& counter) {
 void ClearReadingLibertyMarks(GameRecord& r, int s) {
   r.chainVisitMarks[s] = 0;
   for (int d : neighbourOffsets) {
-    if (r.boardColour[s + d] == 0) r.readingLiberties[s + d] = 0;
+    if (IsEmpty(r, s + d)) r.readingLiberties[s + d] = 0;
   }
   for (int d : neighbourOffsets) {
     if (r.chainVisitMarks[s + d] == libertyCounterMark) ClearReadingLibertyMarks(r, s + d);
   }
 }
 
-int ReadingLibertyPairHolds(const GameRecord& r, int colour, int p, int q, int diff) {
+bool ReadingLibertyPairHolds(const GameRecord& r, int colour, int p, int q, int diff) {
   switch (diff) {
     case 1: case -1: case 21: case -21:
       return ReadingAtMostOneSingleAtariNeighbour(r, colour, p) &&
@@ -219,42 +218,40 @@ int ReadingLibertyPairHolds(const GameRecord& r, int colour, int p, int q, int d
     case 2: case 20: case 22: case 42: case -42: case -22: case -20: case -2:
       return ReadingOnePointGapHolds(r, colour, p, q);
     default:
-      return 0;
+      return false;
   }
 }
 
-int ReadingAtMostOneSingleAtariNeighbour(const GameRecord& r, int colour, int x) {
+bool ReadingAtMostOneSingleAtariNeighbour(const GameRecord& r, int colour, int x) {
   int found = 0;
   for (int d : neighbourOffsets) {
     const int n = x + d;
     if (r.boardColour[n] != colour || r.readingLiberties[n] != 1) continue;
-    if (++found == 2) return 0;
+    if (++found == 2) return false;
     for (int o : {n - AcrossStep(d), n + AcrossStep(d), n + d}) {
-      if (r.boardColour[o] == colour) return 0;
+      if (r.boardColour[o] == colour) return false;
     }
   }
-  return 1;
+  return true;
 }
 
-int ReadingOnePointGapHolds(const GameRecord& r, int colour, int p, int q) {
+bool ReadingOnePointGapHolds(const GameRecord& r, int colour, int p, int q) {
   for (int d : neighbourOffsets) {
-    if (r.readingLiberties[p + d] == 1 || r.readingLiberties[q + d] == 1) return 0;
+    if (r.readingLiberties[p + d] == 1 || r.readingLiberties[q + d] == 1) return false;
   }
   for (int d : neighbourOffsets) {
     const int s = p + d;
     if (r.boardColour[s] != colour) continue;
     const int others[3] = {s - AcrossStep(d), s + AcrossStep(d), s + d};
-    if (std::none_of(std::begin(others), std::end(others),
-                     [&](int o) { return r.boardColour[o] == colour; }) &&
-        std::find(std::begin(others), std::end(others), q) != std::end(others) &&
-        r.boardColour[q] == 0) {
-      return 1;
+    if (std::none_of(std::begin(others), std::end(others), [&](int o) { return r.boardColour[o] == colour; }) &&
+        std::find(std::begin(others), std::end(others), q) != std::end(others) && IsEmpty(r, q)) {
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int listTop, int threshold) {
+bool FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int listTop, int threshold) {
   int contacts = 0;
   for (int i = listTop; i >= 1; --i) {
     const int s = r.moveList[i];
@@ -262,11 +259,11 @@ int FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int 
     for (int d : neighbourOffsets) {
       const int n = s + d;
       if (r.boardColour[n] != colour || r.readingLiberties[n] >= threshold) continue;
-      if (r.groupLabel[n] < 0 || IsListedTrialStone(r, n, listTop)) return 0;
+      if (r.groupLabel[n] < 0 || IsListedTrialStone(r, n, listTop)) return false;
       contacts += 1;
     }
   }
-  return contacts < 2 ? 1 : 0;
+  return contacts < 2;
 }
 
 ReadingStone::ReadingStone(GameRecord& r, int p, int colour, int entry) : r_(r), p_(p) {

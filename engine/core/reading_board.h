@@ -8,10 +8,6 @@
 
 namespace go {
 
-// The unit step across direction d: ±1 for a step along ±21, ±21 for a step
-// along ±1. The two points beside n = p + d are n - AcrossStep(d) and n + AcrossStep(d).
-constexpr int AcrossStep(int d) { return d == 21 || d == -21 ? 1 : 21; }
-
 // Lifts the capturedColour chains left without liberties beside the stone
 // listed at listTop, then renumbers readingChainId and readingLiberties for
 // every stone listed in entries 1..listTop. Answers how many stones it pushed
@@ -41,20 +37,20 @@ void LiftAdjacentAtariStones(GameRecord& r, int p, int opponent);
 void RestoreLiftedStones(GameRecord& r, int p, int opponent);
 
 // Asked when a stone of colour (the attacker) would have one liberty at each
-// of p and q: 1 when the pair still works for it (adjacent points, or one point apart).
-int ReadingLibertyPairHolds(const GameRecord& r, int colour, int p, int q, int diff);
+// of p and q: true when the pair still works for it (adjacent points, or one point apart).
+bool ReadingLibertyPairHolds(const GameRecord& r, int colour, int p, int q, int diff);
 
 // 0 when two neighbours of x hold colour in reading atari, or one such neighbour
 // touches another stone of colour; else 1.
-int ReadingAtMostOneSingleAtariNeighbour(const GameRecord& r, int colour, int x);
+bool ReadingAtMostOneSingleAtariNeighbour(const GameRecord& r, int colour, int x);
 
-// 1 when some lone stone of colour beside p has q as an empty point next to it,
+// True when some lone stone of colour beside p has q as an empty point next to it,
 // and no neighbour of p or q is in reading atari.
-int ReadingOnePointGapHolds(const GameRecord& r, int colour, int p, int q);
+bool ReadingOnePointGapHolds(const GameRecord& r, int colour, int p, int q);
 
-// 1 when the reading chain touches fewer than two stones of colour with fewer
+// True when the reading chain touches fewer than two stones of colour with fewer
 // than threshold reading liberties, none of them weak-labelled or a trial stone.
-int FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int listTop, int threshold);
+bool FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int listTop, int threshold);
 
 // True when a reader may list `stones` more trial stones above listTop and the
 // captures they make still fit on captureStack. A read without room answers

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
 #include "game/chain_walks.h"
@@ -15,14 +16,6 @@
 namespace go {
 
 namespace {
-
-
-bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liberties) {
-  return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;
-}
-
-// The step across the line of d: the two points beside s + d are s + d ∓ Across(d).
-int Across(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
 // The first liberty of the chain through chainPoint with q1 and q2 blocked for
 // the question; 0 when it has none. Expects q1 and q2 empty.
@@ -36,18 +29,18 @@ int RemainingLiberty(GameRecord& r, int chainPoint, int q1, int q2) {
 
 }  // namespace
 
-int EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint) {
-  if (!IsEmpty(r, q1) || !IsEmpty(r, q2)) return 0;
+bool EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint) {
+  if (!IsEmpty(r, q1) || !IsEmpty(r, q2)) return false;
   const int o = RemainingLiberty(r, chainPoint, q1, q2);
-  if (o <= 0 || !IsEmpty(r, o)) return 0;
-  return LibertiesAfterMoveWithCaptures(r, b, a, o) > 1 ? 1 : 0;
+  if (o <= 0 || !IsEmpty(r, o)) return false;
+  return LibertiesAfterMoveWithCaptures(r, b, a, o) > 1;
 }
 
-int CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2) {
-  if (!IsEmpty(r, q1) || !IsEmpty(r, q2)) return 0;
+bool CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2) {
+  if (!IsEmpty(r, q1) || !IsEmpty(r, q2)) return false;
   const int o = RemainingLiberty(r, chainPoint, q1, q2);
-  if (o <= 0 || !IsEmpty(r, o)) return 0;
-  return LibertiesAfterMove(r, a, o) > 1 ? 1 : 0;
+  if (o <= 0 || !IsEmpty(r, o)) return false;
+  return LibertiesAfterMove(r, a, o) > 1;
 }
 
 int FindUnladderedLiberty(GameRecord& r, int a, int b, int q1, int q2, int chainPoint) {
@@ -55,7 +48,7 @@ int FindUnladderedLiberty(GameRecord& r, int a, int b, int q1, int q2, int chain
   const int o = RemainingLiberty(r, chainPoint, q1, q2);
   if (o <= 0 || r.chainId[o] != 0) return 0;
   if (r.captureOption[ChainOf(r, chainPoint)] != 0) return 0;
-  return IsCapturableIfPlayed(r, b, a, r.moveCount, o) == 0 ? o : 0;
+  return !IsCapturableIfPlayed(r, b, a, r.moveCount, o) ? o : 0;
 }
 
 int AttackAfterTwoBlocks(GameRecord& r, int a, int b, int q1, int q2, int chain) {
@@ -73,7 +66,7 @@ int FindTwoLibertyAttackPoint(GameRecord& r, int a, int v, int chain) {
       if (r.chainId[e] != 0 || LibertiesAfterMove(r, a, e) <= 1) continue;
       // Beside E a two-liberty stone of v, touching a neighbour of s that is
       // not in atari (or is only a ko stone).
-      for (int side : {-Across(d), Across(d)}) {
+      for (int side : {-AcrossStep(d), AcrossStep(d)}) {
         const int n = s + side;
         if (HoldsWithLiberties(r, e + side, v, 2) &&
             (r.chainLiberties[n] != 1 || r.koShapeFlag[ChainOf(r, n)] != 0)) {
@@ -94,10 +87,10 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
   int d = 0;
   int c = 0;
   for (int eyeStep : {21, 1}) {
-    const int uStep = Across(eyeStep);
-    if (r.chainId[s + uStep] == 0) {
+    const int uStep = AcrossStep(eyeStep);
+    if (HasNoChainNumber(r, s + uStep)) {
       u = s + uStep;
-    } else if (r.chainId[s - uStep] == 0) {
+    } else if (HasNoChainNumber(r, s - uStep)) {
       u = s - uStep;
     } else {
       continue;
@@ -117,20 +110,20 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
     if (d != 0) break;
   }
   if (d == 0) return 0;
-  if (r.captureOption[chain] != 0 || r.regionCode[d] != a * 1000 + 2) return 0;
+  if (r.captureOption[chain] != 0 || r.regionCode[d] != RegionCode(a, 2)) return 0;
   if (LibertiesAfterMove(r, b, d) != 1 || LibertiesAfterMove(r, b, u) <= 1) return 0;
-  return IsCapturableAfterExchange(r, a, b, listTop, d, u, c) == 1 ? u * 1000 + d : 0;
+  return IsCapturableAfterExchange(r, a, b, listTop, d, u, c) ? u * 1000 + d : 0;
 }
 
-int FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
+bool FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
                                   int s, int p) {
   const int o = r.firstLiberty[libertyChain] == p ? r.secondLiberty[libertyChain]
                                                   : r.firstLiberty[libertyChain];
-  if (!IsEmpty(r, p) || !IsEmpty(r, o)) return 0;
-  if (!HasReadingRoom(r, r.moveCount, 2)) return 0;  // no room to read: no kill found
+  if (!IsEmpty(r, p) || !IsEmpty(r, o)) return false;
+  if (!HasReadingRoom(r, r.moveCount, 2)) return false;  // no room to read: no kill found
   ReadingStone atB(r, p, b, r.moveCount + 1);
   ReadingStone atA(r, o, a, r.moveCount + 2);
-  return FindTwoPointEyeKill(r, a, b, r.moveCount + 2, eyeChain, s) > 0 ? 1 : 0;
+  return FindTwoPointEyeKill(r, a, b, r.moveCount + 2, eyeChain, s) > 0;
 }
 
 int CountLibertyGainPoints(GameRecord& r, int v, int chain) {
@@ -140,7 +133,7 @@ int CountLibertyGainPoints(GameRecord& r, int v, int chain) {
       const int e = s + d;
       if (!IsEmpty(r, e) || r.regionMarks[e] != 0) continue;
       bool open = false;
-      for (int q : {e - Across(d), e + Across(d), e + d}) {
+      for (int q : {e - AcrossStep(d), e + AcrossStep(d), e + d}) {
         open = open || (r.boardColour[q] != v && r.boardColour[q] != offBoard);
       }
       if (open && LibertiesAfterMove(r, v, e) < 2) {
@@ -155,7 +148,7 @@ int CountLibertyGainPoints(GameRecord& r, int v, int chain) {
     for (int d : neighbourOffsets) {
       const int e = s + d;
       if (r.regionMarks[e] == 0) continue;
-      for (int q : {e - Across(d), e + Across(d), e + d}) {
+      for (int q : {e - AcrossStep(d), e + AcrossStep(d), e + d}) {
         if (r.regionMarks[q] != 0) {
           --count;
           return true;
@@ -177,8 +170,7 @@ int BestExtensionLiberties(GameRecord& r, int p) {
     // An open area beside a chain in atari: it escapes without reading.
     for (int d : neighbourOffsets) {
       const int e = p + d;
-      if (IsEmpty(r, e) && IsEmpty(r, e - Across(d)) && IsEmpty(r, e + Across(d)) &&
-          IsEmpty(r, e + d)) {
+      if (IsEmpty(r, e) && IsEmpty(r, e - AcrossStep(d)) && IsEmpty(r, e + AcrossStep(d)) && IsEmpty(r, e + d)) {
         return 2;
       }
     }
@@ -188,8 +180,8 @@ int BestExtensionLiberties(GameRecord& r, int p) {
     for (int d : neighbourOffsets) {
       const int e = s + d;
       if (!IsEmpty(r, e)) continue;
-      const int p1 = e - Across(d);
-      const int p2 = e + Across(d);
+      const int p1 = e - AcrossStep(d);
+      const int p2 = e + AcrossStep(d);
       const int beyond = e + d;
       if (HoldsWithLiberties(r, p1, o, 2) || HoldsWithLiberties(r, p2, o, 2)) {
         m = std::max(m, LibertiesAfterMove(r, c, e));
@@ -207,15 +199,15 @@ int BestExtensionLiberties(GameRecord& r, int p) {
   return k < 2 ? m : m + k - 1;
 }
 
-int IsRealEye(const GameRecord& r, int a, int p) {
+bool IsRealEye(const GameRecord& r, int a, int p) {
   const bool firstLine = r.edgeDistance[p] == 1;
   int n = 0;
-  for (int d : neighbourOffsets) n += r.boardColour[p + d] == a ? 1 : 0;
-  if (n < 3 && !(firstLine && n == 2)) return 0;
+  for (int d : neighbourOffsets) n += r.boardColour[p + d] == a;
+  if (n < 3 && !(firstLine && n == 2)) return false;
   int diagonals = 0;
-  for (int d : diagonalOffsets) diagonals += r.boardColour[p + d] == a ? 1 : 0;
-  if (diagonals < 3 && !(firstLine && diagonals == 2)) return 0;
-  return 1;
+  for (int d : diagonalOffsets) diagonals += r.boardColour[p + d] == a;
+  if (diagonals < 3 && !(firstLine && diagonals == 2)) return false;
+  return true;
 }
 
 int TwoLibertyPairShape(const GameRecord& r, int v, int chain) {

@@ -6,13 +6,13 @@
 
 namespace go {
 
-// 1 when, with q1 and q2 blocked, a stone of b on the remaining liberty of the
+// True when, with q1 and q2 blocked, a stone of b on the remaining liberty of the
 // chain through chainPoint gets more than one liberty, captures included.
-int EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint);
+bool EscapeWithCaptureAfterBlocks(GameRecord& r, int a, int b, int q1, int q2, int chainPoint);
 
-// 1 when, with q1 and q2 blocked, a stone of a on the remaining liberty of the
+// True when, with q1 and q2 blocked, a stone of a on the remaining liberty of the
 // chain through chainPoint gets more than one liberty, no captures counted.
-int CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2);
+bool CanEscapeAfterTwoBlocks(GameRecord& r, int a, int chainPoint, int q1, int q2);
 
 // The remaining liberty of the chain through chainPoint with q1 and q2 blocked,
 // when it is unmarked, the chain has no capture and a stone of b there holds; else 0.
@@ -28,9 +28,9 @@ int FindTwoLibertyAttackPoint(GameRecord& r, int a, int v, int chain);
 // of chain (list top as given); else 0.
 int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int s);
 
-// 1 when, after b at p and a at the other liberty of libertyChain,
+// True when, after b at p and a at the other liberty of libertyChain,
 // FindTwoPointEyeKill(a, b, ..., eyeChain, s) finds a kill.
-int FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
+bool FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
                                   int s, int p);
 
 // The liberties of chain that v cannot fill without self-atari, one less when
@@ -41,8 +41,8 @@ int CountLibertyGainPoints(GameRecord& r, int v, int chain);
 // its gain points above one.
 int BestExtensionLiberties(GameRecord& r, int p);
 
-// 1 when p is an eye of a by its neighbours and diagonals.
-int IsRealEye(const GameRecord& r, int a, int p);
+// True when p is an eye of a by its neighbours and diagonals.
+bool IsRealEye(const GameRecord& r, int a, int p);
 
 // 50 when a stone of chain touches two two-liberty stones of v on
 // perpendicular sides with the point between them empty; else 0.

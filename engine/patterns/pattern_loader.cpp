@@ -14,7 +14,7 @@ void LoadPatternFiles(GameRecord& r) {
   CheckEyeData(r);
 }
 
-void CheckEyeData(GameRecord& r) {
+void CheckEyeData(const GameRecord& r) {
   for (const PatternTable* table : {&r.mekata2, &r.mekata12, &r.mekata1, &r.mekata11}) {
     if (table->recordCount == 0) {
       r.window->ShowText(TextSlot::Label20, "eye data error!");
@@ -23,7 +23,7 @@ void CheckEyeData(GameRecord& r) {
   }
 }
 
-void CheckPatternData(GameRecord& r) {
+void CheckPatternData(const GameRecord& r) {
   for (const PatternTable* table : {&r.midway0, &r.midway2, &r.midway3, &r.midway4, &r.pattern1,
                                     &r.pattern2, &r.yonhen0, &r.midway1, &r.yose1, &r.yose2}) {
     if (table->recordCount == 0) {

@@ -11,10 +11,10 @@ namespace go {
 void LoadPatternFiles(GameRecord& r);
 
 // "eye data error!" in Label20 when any of the four eye-shape tables has no record.
-void CheckEyeData(GameRecord& r);
+void CheckEyeData(const GameRecord& r);
 
 // "pattern data error!" in Label19 when any move table but the corner table
 // yonsumi1 has no record.
-void CheckPatternData(GameRecord& r);
+void CheckPatternData(const GameRecord& r);
 
 }  // namespace go

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 
@@ -28,15 +29,13 @@ constexpr std::array<Frame, 4> diagonalMoveFrames{{
     {-1, 21, false},
 }};
 
-bool IsFree(const GameRecord& r, int p) { return r.chainId[p] == 0; }
-
 // The diagonal point beside stone t in one frame: an attacker stone at (1, 0)
 // with a living owner stone behind it at (2, 0), and the two diagonals on that
 // side open; first (1, 1), then (1, -1), each with its three points around empty.
 int DiagonalMoveInFrame(const GameRecord& r, const Frame& f, int attacker, int owner, int t) {
   const int near = f.At(t, 1, -1);
-  if (f.nearDiagonalNeedOnlyBeEmpty ? !IsEmpty(r, near) : !IsFree(r, near)) return 0;
-  if (!IsFree(r, f.At(t, 1, 1))) return 0;
+  if (f.nearDiagonalNeedOnlyBeEmpty ? !IsEmpty(r, near) : !HasNoChainNumber(r, near)) return 0;
+  if (!HasNoChainNumber(r, f.At(t, 1, 1))) return 0;
   if (r.boardColour[f.At(t, 1, 0)] != attacker) return 0;
   const int behind = f.At(t, 2, 0);
   if (r.boardColour[behind] != owner || r.chainLiberties[behind] <= 1) return 0;
@@ -63,20 +62,20 @@ int FindDiagonalMoveForChain(const GameRecord& r, int attacker, int owner, int c
   return 0;
 }
 
-int FindPressableTwoLibertyNeighbour(GameRecord& r, int colour, int p) {
+bool FindPressableTwoLibertyNeighbour(GameRecord& r, int colour, int p) {
   for (int d : neighbourOffsets) {
     const int q = p + d;
     if (r.chainLiberties[q] != 2) continue;
     const int c = ChainOf(r, q);
     if (LibertiesAfterMove(r, colour, r.firstLiberty[c]) < 4 &&
         LibertiesAfterMove(r, colour, r.secondLiberty[c]) < 4) {
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int IsCornerPoint(const GameRecord& r, int p) {
+bool IsCornerPoint(const GameRecord& r, int p) {
   const int a = r.cornerAnchorA;
   const int b = r.cornerAnchorB;
   // Each 1-1 point with its two first-line points two steps along the edges.
@@ -87,9 +86,9 @@ int IsCornerPoint(const GameRecord& r, int p) {
       {418 - a, 376 - a, 416 - a},
   }};
   for (const auto& c : corners) {
-    if (p == c[0]) return IsEmpty(r, c[1]) && IsEmpty(r, c[2]) ? 1 : 0;
+    if (p == c[0]) return IsEmpty(r, c[1]) && IsEmpty(r, c[2]);
   }
-  return 0;
+  return false;
 }
 
 }  // namespace go

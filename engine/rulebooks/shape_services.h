@@ -10,11 +10,11 @@ namespace go {
 // the owner's stone behind an attacker stone can be reached around it; 0 when none.
 int FindDiagonalMoveForChain(const GameRecord& r, int attacker, int owner, int chain);
 
-// 1 when a neighbour of p belongs to a two-liberty chain and a stone of colour
-// on each of its two liberties would have fewer than 4 liberties; else 0.
-int FindPressableTwoLibertyNeighbour(GameRecord& r, int colour, int p);
+// True when a neighbour of p belongs to a two-liberty chain and a stone of colour
+// on each of its two liberties would have fewer than 4 liberties.
+bool FindPressableTwoLibertyNeighbour(GameRecord& r, int colour, int p);
 
-// 1 when p is a 1-1 point and the two first-line points two steps from it are empty.
-int IsCornerPoint(const GameRecord& r, int p);
+// True when p is a 1-1 point and the two first-line points two steps from it are empty.
+bool IsCornerPoint(const GameRecord& r, int p);
 
 }  // namespace go

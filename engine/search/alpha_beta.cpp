@@ -7,6 +7,7 @@
 #include "engine/analysis/analysis_pipeline.h"
 #include "engine/analysis/estimate_refinement.h"
 #include "engine/search/search_node.h"
+#include "game/board_predicates.h"
 #include "game/board_rules.h"
 
 namespace go {

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "engine/analysis/corner_life.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
+#include "game/geometry.h"
 
 namespace go {
 namespace {
@@ -20,18 +22,16 @@ struct Side {
 // The sides in the neighbour order.
 constexpr std::array<Side, 4> sides{{{21, 1}, {-21, 1}, {1, 21}, {-1, 21}}};
 
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-
-// An opponent stone that is no easy prey: well labelled or of a settled group.
-bool IsStrongStone(const GameRecord& r, int p, int a) {
-  if (!Holds(r, p, a)) return false;
-  return r.groupLabel[p] < 2000 || r.chainStatusDigit[ChainOf(r, p)] != 0;
+// An opponent stone that is no easy prey: labelled below the weak classes, or
+// of a chain whose status digit is not 0.
+bool IsNoEasyPrey(const GameRecord& r, int p, int a) {
+  return Holds(r, p, a) && (r.groupLabel[p] < atariOrClosedLabel || ChainStatusOf(r, p) != 0);
 }
 
 // A stone of colour with a group label of 1 or more.
-bool HoldsLabelled(const GameRecord& r, int p, int colour) { return Holds(r, p, colour) && r.groupLabel[p] >= 1; }
-
-int StatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
+bool HoldsLabelled(const GameRecord& r, int p, int colour) {
+  return Holds(r, p, colour) && IsNotCaughtLabel(r.groupLabel[p]);
+}
 
 // The second-line tests: for a stone on column 7 or 13 or row 7 or 13, the
 // neighbour towards the edge and the two diagonals on that side, in the order
@@ -43,10 +43,8 @@ struct EdgeSide {
 std::array<EdgeSide, 4> SecondLineSides(int v) {
   const int x = v / 21;
   const int y = v % 21;
-  return {{{x == 7, -21}, {x == 13, 21}, {y == 7, -1}, {y == 13, 1}}};
+  return {{{x == secondLineLow, -21}, {x == secondLineHigh, 21}, {y == secondLineLow, -1}, {y == secondLineHigh, 1}}};
 }
-
-int ColourTerritory(int c) { return c == black ? blackTerritory : whiteTerritory; }
 
 // The liberty rules for a chain in atari; true when one of them says the chain
 // needs attention now.
@@ -60,8 +58,7 @@ bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
       return true;
     }
   }
-  const int toMove = r.moverIsBlack ? black : white;
-  if (c != toMove) {
+  if (c != MoverColour(r)) {
     for (const Side& s : sides) {
       const int q = v + s.step;
       if (!IsEmpty(r, q) || !Holds(r, q - s.across, c) || !Holds(r, q + s.across, c)) continue;
@@ -93,54 +90,54 @@ bool AtariChainNeedsAttention(const GameRecord& r, int a, int c, int v, int k) {
 
 }  // namespace
 
-int StoneNeedsNoHelp(const GameRecord& r, int v) {
+bool StoneNeedsNoHelp(const GameRecord& r, int v) {
   const int k = ChainOf(r, v);
   const int a = Opponent(r.boardColour[v]);
-  if (r.unitSize[k] > 2 || r.chainStatusDigit[k] > 2 || r.groupLabel[v] < 2000) return 1;
+  if (r.unitSize[k] > 2 || r.chainStatusDigit[k] > 2 || r.groupLabel[v] < atariOrClosedLabel) return true;
   // A stone cutting two opponent groups apart.
   for (int h : {21, -21}) {
     const int q = v + h;
     if (!Holds(r, q, a)) continue;
     for (int d : {1, -1}) {
-      if (Holds(r, v + d, a) && r.groupLabel[v + d] != r.groupLabel[q]) return 1;
+      if (Holds(r, v + d, a) && r.groupLabel[v + d] != r.groupLabel[q]) return true;
     }
   }
   for (int d : neighbourOffsets) {
-    if (IsStrongStone(r, v + d, a)) return 1;
+    if (IsNoEasyPrey(r, v + d, a)) return true;
   }
   for (int d : diagonalOffsets) {
-    if (IsStrongStone(r, v + d, a)) return 1;
+    if (IsNoEasyPrey(r, v + d, a)) return true;
   }
   // Two points away along an empty neighbour, straight or past an empty diagonal.
   for (const Side& s : sides) {
     const int q = v + s.step;
     if (!IsEmpty(r, q)) continue;
-    if (IsStrongStone(r, q + s.step, a)) return 1;
+    if (IsNoEasyPrey(r, q + s.step, a)) return true;
     for (int side : {-s.across, s.across}) {
-      if (IsEmpty(r, q + side) && IsStrongStone(r, q + side + s.step, a)) return 1;
+      if (IsEmpty(r, q + side) && IsNoEasyPrey(r, q + side + s.step, a)) return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int NoHighMarkNeighbour(const GameRecord& r, int point) {
+bool NoHighMarkNeighbour(const GameRecord& r, int point) {
   for (int d : neighbourOffsets) {
-    if (r.chainId[point + d] > selfAtariMark) return 0;
+    if (r.chainId[point + d] > selfAtariMark) return false;
   }
-  return 1;
+  return true;
 }
 
-int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
+bool CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
   const int c = Opponent(a);
   const int k = ChainOf(r, v);
   const int last = r.moveList[r.moveCount];
-  const int territory = ColourTerritory(c);
+  const int territory = TerritoryCode(c);
   const int libs = r.chainLiberties[v];
 
   // The last move and the chains touching it.
-  if (v == last) return 0;
+  if (v == last) return false;
   for (int d : neighbourOffsets) {
-    if (v == last + d) return 0;
+    if (v == last + d) return false;
   }
 
   bool territoryNeighbour = false;
@@ -149,7 +146,7 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
   }
   if (r.moveCount > 5 || territoryNeighbour) {
     for (int d : diagonalOffsets) {
-      if (r.chainLiberties[v + d] == 1 || Holds(r, v + d, c)) return 0;
+      if (r.chainLiberties[v + d] == 1 || Holds(r, v + d, c)) return false;
     }
   }
 
@@ -158,42 +155,43 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
       const int d1 = v + s.step - s.across;
       const int d2 = v + s.step + s.across;
       if (!Holds(r, d1, c) || !Holds(r, d2, c)) continue;
-      if (r.groupLabel[d1 + s.step] == territory && r.groupLabel[d2 + s.step] == territory) return 0;
+      if (r.groupLabel[d1 + s.step] == territory && r.groupLabel[d2 + s.step] == territory) return false;
       if (IsEmpty(r, v + s.step) && IsEmpty(r, v + 2 * s.step) &&
           (r.chainLiberties[d1] == 2 || r.chainLiberties[d2] == 2)) {
-        return 0;
+        return false;
       }
     }
-    if (r.edgeDistance[v] == 1 && NoHighMarkNeighbour(r, v) == 1) return 0;
+    if (r.edgeDistance[v] == 1 && NoHighMarkNeighbour(r, v)) return false;
   }
 
   // Second line, open towards the edge, beside a vital point.
   for (const EdgeSide& e : SecondLineSides(v)) {
     if (!e.on || !IsEmpty(r, v + e.outward)) continue;
-    const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
-    if (r.vitalPoints[v + e.outward - across] == 3 || r.vitalPoints[v + e.outward + across] == 3) return 0;
+    const int across = AcrossStep(e.outward);
+    if (r.vitalPoints[v + e.outward - across] == cutMarkBoth || r.vitalPoints[v + e.outward + across] == cutMarkBoth) {
+      return false;
+    }
   }
 
   if (r.chainSize[k] >= 2) {
     const int x = r.atariLiberty[k];
-    const bool soleAtari =
-        libs == 1 && r.chainSize[k] == 2 && IsOnBoard(x) && FindSoleAtariNeighbourPoint(r, c, x) != 0;
-    if (!soleAtari) return 0;
+    const bool soleAtari = libs == 1 && r.chainSize[k] == 2 && IsOnBoard(x) && FindSoleAtariNeighbourPoint(r, c, x);
+    if (!soleAtari) return false;
   }
 
-  if (libs == 1 && AtariChainNeedsAttention(r, a, c, v, k)) return 0;
+  if (libs == 1 && AtariChainNeedsAttention(r, a, c, v, k)) return false;
 
   for (int d : diagonalOffsets) {
     const int q = v + d;
     const int chain = ChainOf(r, q);
-    if (chain != 0 && r.chainLiberties[q] == 2 && r.weaknessLevel[chain] > 12) return 0;
+    if (chain != 0 && r.chainLiberties[q] == 2 && r.weaknessLevel[chain] > 12) return false;
   }
 
   // Second line with a diagonal towards the centre empty.
   for (const EdgeSide& e : SecondLineSides(v)) {
     if (!e.on) continue;
-    const int across = e.outward == 21 || e.outward == -21 ? 1 : 21;
-    if (IsEmpty(r, v - e.outward - across) || IsEmpty(r, v - e.outward + across)) return 0;
+    const int across = AcrossStep(e.outward);
+    if (IsEmpty(r, v - e.outward - across) || IsEmpty(r, v - e.outward + across)) return false;
   }
 
   // An opponent stone of a weak group two points away along an empty neighbour.
@@ -201,9 +199,9 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
     const int q = v + s.step;
     if (!IsEmpty(r, q)) continue;
     const int two = q + s.step;
-    if (Holds(r, two, a) && StatusOf(r, two) < 4) return 0;
+    if (Holds(r, two, a) && ChainStatusOf(r, two) < 4) return false;
     for (int side : {-s.across, s.across}) {
-      if (Holds(r, two + side, a) && StatusOf(r, two + side) < 4 && IsEmpty(r, q + side)) return 0;
+      if (Holds(r, two + side, a) && ChainStatusOf(r, two + side) < 4 && IsEmpty(r, q + side)) return false;
     }
   }
 
@@ -218,20 +216,19 @@ int CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
       const int two = q + step;
       if (IsEmpty(r, q - across) && IsEmpty(r, q + across) && Holds(r, q, a) && Holds(r, two, c) &&
           Holds(r, two - across, c) && Holds(r, two + across, c)) {
-        return 0;
+        return false;
       }
     }
   }
 
   if (Holds(r, v + 21, a) &&
       ((Holds(r, v + 1, a) && HoldsLabelled(r, v + 22, c)) || (Holds(r, v - 1, a) && HoldsLabelled(r, v + 20, c)))) {
-    return 0;
+    return false;
   }
 
   const bool cutOnLeft = Holds(r, v - 21, a) && ((Holds(r, v + 1, a) && HoldsLabelled(r, v - 20, c)) ||
                                                  (Holds(r, v - 1, a) && HoldsLabelled(r, v - 22, c)));
-  if (!cutOnLeft && NeighboursShareLabel(r, a, v) == 1 && HasNoCapturableNeighbourChain(r, a, v, n) == 1) return 1;
-  return 0;
+  return !cutOnLeft && NeighboursShareLabel(r, a, v) && HasNoCapturableNeighbourChain(r, a, v, n);
 }
 
 }  // namespace go

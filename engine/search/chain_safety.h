@@ -6,18 +6,18 @@
 
 namespace go {
 
-// 1 when the chain through stone is not a small weak group with only weak
+// True when the chain through stone is not a small weak group with only weak
 // opponents around: part of a larger unit, settled, strongly labelled, cutting
 // two opponent groups, or within reach of a strong opponent stone.
-int StoneNeedsNoHelp(const GameRecord& r, int stone);
+bool StoneNeedsNoHelp(const GameRecord& r, int stone);
 
-// 1 when the chain through stone, attacked by colour a (the chain's colour
+// True when the chain through stone, attacked by colour a (the chain's colour
 // XOR 4), needs no move now; n is the liberty threshold for the capturable
 // neighbour test (the search node passes 2).
-int CanLeaveChainAlone(GameRecord& r, int a, int stone, int n);
+bool CanLeaveChainAlone(GameRecord& r, int a, int stone, int n);
 
-// 1 when no neighbour of point carries a chainId mark above 1497 (the banned,
+// True when no neighbour of point carries a chainId mark above 1497 (the banned,
 // own-eye and suicide marks).
-int NoHighMarkNeighbour(const GameRecord& r, int point);
+bool NoHighMarkNeighbour(const GameRecord& r, int point);
 
 }  // namespace go

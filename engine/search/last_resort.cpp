@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/capture_queries.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "game/fallback_move.h"
@@ -13,30 +14,17 @@
 namespace go {
 namespace {
 
-// Region codes below this one lie in nobody's area: neutral or on a side.
-constexpr int nobodysAreaLimit = 3400;
-
-// An empty point without a ko, suicide or search mark; never off the board.
-bool IsFree(const GameRecord& r, int p) { return r.boardColour[p] == empty && r.chainId[p] == 0; }
-
-bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
-
 // The two directions across the direction d, the negative one first: up and
 // down (-1, +1) across a step to the side (±21), left and right (-21, +21)
 // across a step up or down (±1).
-constexpr std::array<int, 2> Across(int d) {
-  return d == 21 || d == -21 ? std::array<int, 2>{-1, 1} : std::array<int, 2>{-21, 21};
-}
+constexpr std::array<int, 2> Across(int d) { return {-AcrossStep(d), AcrossStep(d)}; }
 
 // The same two directions, the positive one first.
-constexpr std::array<int, 2> AcrossPositiveFirst(int d) {
-  const std::array<int, 2> across = Across(d);
-  return {across[1], across[0]};
-}
+constexpr std::array<int, 2> AcrossPositiveFirst(int d) { return {AcrossStep(d), -AcrossStep(d)}; }
 
 // A stone of own at p would keep more than two liberties or could not be captured.
 bool IsSafeFor(GameRecord& r, int own, int opp, int p) {
-  return LibertiesAfterMove(r, own, p) > 2 || IsCapturableIfPlayed(r, own, opp, r.moveCount, p) == 0;
+  return LibertiesAfterMove(r, own, p) > 2 || !IsCapturableIfPlayed(r, own, opp, r.moveCount, p);
 }
 
 // Calls visit(s) for every stone of colour in the move list, newest first;
@@ -110,9 +98,8 @@ bool IsInterestingPoint(GameRecord& r, int i, int c6) {
   }
   for (int d : neighbourOffsets) {
     const int n = i + d;
-    if (r.chainLiberties[n] != 3 || r.groupLabel[n] < 1) continue;
-    const std::array<int, 2> across = Across(d);
-    for (int m : {n + d, n + across[0], n + across[1]}) {
+    if (r.chainLiberties[n] != 3 || !IsNotCaughtLabel(r.groupLabel[n])) continue;
+    for (int m : {n + d, n - AcrossStep(d), n + AcrossStep(d)}) {
       if (r.groupLabel[m] <= regionUnderEvaluation) continue;
       // A marked point where an opponent stone would have one liberty at most does not count.
       const bool closedToOpponent = r.chainId[m] != 0 && LibertiesAfterMove(r, c6, m) <= 1;
@@ -129,7 +116,7 @@ int OwnChainBesideSelfAtariMark(GameRecord& r, int opp, int own) {
     if (r.chainLiberties[s] != 2) return false;
     for (int d : neighbourOffsets) {
       const int n = s + d;
-      if (r.chainId[n] != selfAtariMark || r.groupLabel[n] >= nobodysAreaLimit) continue;
+      if (r.chainId[n] != selfAtariMark || r.groupLabel[n] >= nobodysAreaBelow) continue;
       found = FindMoveNearSelfAtariMark(r, opp, n, ChainOf(r, s));
       if (found != 0) return true;
     }
@@ -142,7 +129,8 @@ int OwnChainBesideSelfAtariMark(GameRecord& r, int opp, int own) {
 int WeakOpponentChainEscape(GameRecord& r, int opp, int own) {
   int found = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (!Holds(r, s, opp) || r.chainLiberties[s] <= 1 || r.groupLabel[s] >= 0 || r.neighbourLabel[chain] != 0) {
+    if (!Holds(r, s, opp) || r.chainLiberties[s] <= 1 || !IsCaughtLabel(r.groupLabel[s]) ||
+        r.neighbourLabel[chain] != 0) {
       return false;
     }
     found = FindBestEscapeExtension(r, opp, own, chain);
@@ -154,7 +142,7 @@ int WeakOpponentChainEscape(GameRecord& r, int opp, int own) {
 // Stage 6: the lowest safe neutral point with a shape value.
 int ShapePoint(GameRecord& r, int opp, int own) {
   // The opponent, as the side flag of the think names it.
-  const int c6 = r.moverIsBlack ? white : black;
+  const int c6 = Opponent(MoverColour(r));
   return ScanFreePoints(r, bordersWhite, [&](int i) {
     return IsInterestingPoint(r, i, c6) && IsSafeFor(r, own, opp, i) ? i : 0;
   });
@@ -167,7 +155,7 @@ int NeutralPoint(GameRecord& r, int opp, int own) {
     if (IsSafeFor(r, own, opp, i)) return i;
     for (int d : neighbourOffsets) {
       const int n = i + d;
-      if (Holds(r, n, own) && r.chainLiberties[n] == 3) return FindChainExtensionForPass(r, opp, own, ChainOf(r, n));
+      if (HoldsWithLiberties(r, n, own, 3)) return FindChainExtensionForPass(r, opp, own, ChainOf(r, n));
     }
     return 0;
   });
@@ -175,7 +163,7 @@ int NeutralPoint(GameRecord& r, int opp, int own) {
 
 // Stage 8: the lowest safe point outside both sides' areas.
 int PointInNobodysArea(GameRecord& r, int opp, int own) {
-  return ScanFreePoints(r, nobodysAreaLimit, [&](int i) { return IsSafeFor(r, own, opp, i) ? i : 0; });
+  return ScanFreePoints(r, nobodysAreaBelow, [&](int i) { return IsSafeFor(r, own, opp, i) ? i : 0; });
 }
 
 }  // namespace
@@ -207,7 +195,7 @@ bool ScanWeakOwnChains(GameRecord& r, int opp, int own) {
   bool found = false;
   WalkChains(r, [&](int chain, int s) {
     const int libs = r.chainLiberties[s];
-    if (!Holds(r, s, own) || r.groupLabel[s] <= 0 || (libs != 3 && libs != 4)) return false;
+    if (!Holds(r, s, own) || !IsNotCaughtLabel(r.groupLabel[s]) || (libs != 3 && libs != 4)) return false;
     found = FindExtensionForChain(r, opp, own, chain) != 0;
     return found;
   });
@@ -225,13 +213,14 @@ int FindExtensionForChain(GameRecord& r, int opp, int own, int chain) {
     bool keepsDiagonalChain = false;
     for (int e : Across(d)) {
       const int t = c + e;
-      if (Holds(r, t, own) && r.chainLiberties[t] == 2 && r.groupLabel[s + e] > 0 && CanEscapeAfterAtari(r, opp, c, t)) {
+      if (HoldsWithLiberties(r, t, own, 2) && IsNotCaughtLabel(r.groupLabel[s + e]) &&
+          CanEscapeAfterAtari(r, opp, c, t)) {
         keepsDiagonalChain = true;
         break;
       }
     }
     return keepsDiagonalChain && LibertiesAfterMove(r, opp, c) > 1 &&
-           IsCapturableIfPlayed(r, own, opp, r.moveCount, c) == 0;
+           !IsCapturableIfPlayed(r, own, opp, r.moveCount, c);
   });
   if (extension != 0) r.chosenMove = extension;
   return extension;
@@ -259,7 +248,7 @@ bool CanEscapeAfterAtari(GameRecord& r, int opp, int c, int t) {
 int FindEyeShapeMove(GameRecord& r, int own) {
   int found = 0;
   WalkStonesOf(r, own, [&](int s) {
-    if (r.chainLiberties[s] != 2 || r.groupLabel[s] <= 0) return false;
+    if (r.chainLiberties[s] != 2 || !IsNotCaughtLabel(r.groupLabel[s])) return false;
     for (int d : neighbourOffsets) {
       const int n = s + d;
       const int far = n + d;
@@ -303,11 +292,11 @@ int FindEyeSpaceCapture(GameRecord& r, int opp, int own) {
   auto shortAfterExchange = [&](int chain, int fill, int connect) {
     if (LibertiesAfterMove(r, opp, fill) <= 1 || LibertiesAfterMove(r, own, connect) != 4) return false;
     const int f = CaptureInEyeSpaceStep(r, own, connect, chain);
-    return f > 0 && IsCapturableAfterExchange(r, own, opp, r.moveCount, f, fill, connect) == 1;
+    return f > 0 && IsCapturableAfterExchange(r, own, opp, r.moveCount, f, fill, connect);
   };
   int found = 0;
   WalkChains(r, [&](int chain, int s) {
-    if (!Holds(r, s, own) || r.chainLiberties[s] != 2 || r.groupLabel[s] <= 0) return false;
+    if (!HoldsWithLiberties(r, s, own, 2) || !IsNotCaughtLabel(r.groupLabel[s])) return false;
     const int l1 = r.firstLiberty[chain];
     const int l2 = r.secondLiberty[chain];
     if (r.groupLabel[l1] < regionUnderEvaluation || r.groupLabel[l2] < regionUnderEvaluation || !IsEmpty(r, l1) ||
@@ -352,7 +341,7 @@ int FindMoveNearSelfAtariMark(GameRecord& r, int opp, int point, int chain) {
   };
   const int prey = FirstChainNeighbour(r, chain, [&](int s, int d) {
     const int q = s + d;
-    return Holds(r, q, opp) && r.chainLiberties[q] == 2 && r.groupLabel[q] < 0;
+    return HoldsWithLiberties(r, q, opp, 2) && IsCaughtLabel(r.groupLabel[q]);
   });
   if (prey != 0) {
     const int t = ChainOf(r, prey);
@@ -373,21 +362,21 @@ int FindMoveNearSelfAtariMark(GameRecord& r, int opp, int point, int chain) {
   }
   if (other == 0 || r.groupLabel[other] == 0) return 0;
   if (r.chainId[other] != 0 && r.chainId[other] != searchSuicideMark) return 0;
-  if (IsCapturableIfPlayed(r, own, opp, r.moveCount, other) == 1) return 0;
+  if (IsCapturableIfPlayed(r, own, opp, r.moveCount, other)) return 0;
   return play(other);
 }
 
 int FindBestEscapeExtension(GameRecord& r, int opp, int own, int chain) {
   const int w = FirstChainNeighbour(r, chain, [&](int s, int d) {
     const int q = s + d;
-    return Holds(r, q, own) && r.groupLabel[q] > 10 && r.chainGroupLabel[ChainOf(r, q)] % 10 < 3;
+    return Holds(r, q, own) && r.groupLabel[q] >= labelledUnitFrom && statusDigit(r.chainGroupLabel[ChainOf(r, q)]) < 3;
   });
   if (w == 0 || HasUnansweredAtariNeighbour(r, ChainOf(r, w))) return 0;
   int best = 0;
   int bestLiberties = 0;
   FirstChainNeighbour(r, chain, [&](int s, int d) {
     const int q = s + d;
-    if (!IsFree(r, q) || IsCapturableIfPlayed(r, own, opp, r.moveCount, q) != 0) return false;
+    if (!IsFree(r, q) || IsCapturableIfPlayed(r, own, opp, r.moveCount, q)) return false;
     const int k = LibertiesAfterMove(r, opp, q);
     if (k > bestLiberties) {
       best = q;

@@ -104,7 +104,7 @@ void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b) {
     int my;
   } copies[8] = {{false, -1, -1}, {true, -1, -1}, {false, -1, 1}, {true, -1, 1},
                  {true, 1, -1},   {false, 1, -1}, {true, 1, 1},   {false, 1, 1}};
-  WalkStones(r, [&](int v) {
+  WalkListedStones(r, [&](int v) {
     if (!n.Holds(v, b) || n.Libs(v) != 1 || r.chainSize[n.Chain(v)] != 1) return;
     for (const auto& c : copies) {
       const RuleFrame f{v, c.swap, c.mx, c.my};
@@ -145,7 +145,7 @@ void ProposeKoThreats(GameRecord& r, int a, int b) {
 }
 
 void ClearColourMarks(GameRecord& r) {
-  WalkStones(r, [&](int v) {
+  WalkListedStones(r, [&](int v) {
     const int own = r.boardColour[v];
     const int label = r.groupLabel[v];
     if (label <= 0) return;
@@ -187,7 +187,7 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
     int my;
     bool diagonals;
   } gaps[4] = {{false, 1, 1, true}, {false, -1, 1, true}, {true, 1, 1, false}, {true, 1, -1, false}};
-  WalkStones(r, [&](int u) {
+  WalkListedStones(r, [&](int u) {
     if (n.Libs(u) != 2 || n.Label(u) <= 0) return;
     const int own = r.boardColour[u];
     const int chain = n.Chain(u);
@@ -213,7 +213,7 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
 void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b) {
   const NodeView n{r, a, b};
   // The pair v+1, v-1 first, then (axes exchanged) the pair v+21, v-21.
-  WalkStones(r, [&](int v) {
+  WalkListedStones(r, [&](int v) {
     if (n.Libs(v) != 3) return;
     SqueezePair(n, RuleFrame{v, false, 1, 1});
     SqueezePair(n, RuleFrame{v, true, 1, 1});

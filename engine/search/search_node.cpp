@@ -25,9 +25,11 @@
 #include "engine/search/three_liberty_fights.h"
 #include "engine/search/two_liberty_fights.h"
 #include "engine/search/weak_chain_key_points.h"
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/chain_walks.h"
+#include "game/codes.h"
 
 namespace go {
 
@@ -38,9 +40,7 @@ namespace {
 // The slots of rootDbMoves: the move each pattern table proposed at the root.
 enum RootDbSlot { midway0Slot, midway2Slot, yonsumi1Slot, pattern2Slot, yonhen0Slot };
 
-constexpr int closedOnThreeSides = 1500;  // labels above: units closed on three or four sides
-constexpr int closedOnFourSides = 2000;   // labels above: closed on four sides, or a chain in atari alone
-constexpr int settledDigitFrom = 4;       // a group with a status digit from 4 up is not weak
+constexpr int settledDigitFrom = 4;  // a chain whose status digit is from 4 up is not weak
 
 bool AtRoot(const GameRecord& r) { return r.searchDepth == 0; }
 
@@ -56,17 +56,17 @@ void RateChains(GameRecord& r) {
   std::fill_n(r.chainBonus.begin(), used, 0);
   WalkChains(r, [&](int chain, int s) {
     const int label = r.groupLabel[s];
-    if (label <= closedOnThreeSides || r.chainStatusDigit[chain] >= settledDigitFrom) return false;
+    if (label <= closedThriceLabel || r.chainStatusDigit[chain] >= settledDigitFrom) return false;
     r.floodCount = chain;
     r.floodOtherColour = Opponent(r.boardColour[s]);
     r.floodParam = r.unitSize[chain];
     AccumulateNearChains(r);
-    r.weaknessLevel[chain] = r.chainStatusDigit[chain] + (label <= closedOnFourSides ? 20 : 10);
+    r.weaknessLevel[chain] = r.chainStatusDigit[chain] + (label <= atariOrClosedLabel ? 20 : 10);
     return false;
   });
-  WalkStones(r, [&](int s) {
+  WalkListedStones(r, [&](int s) {
     const int chain = ChainOf(r, s);
-    if (r.chainSettledFlag[chain] == 0 && StoneNeedsNoHelp(r, s) == 1) r.chainSettledFlag[chain] = 1;
+    if (r.chainSettledFlag[chain] == 0 && StoneNeedsNoHelp(r, s)) r.chainSettledFlag[chain] = 1;
   });
 }
 
@@ -75,7 +75,7 @@ void RateChains(GameRecord& r) {
 template <class Test, class Generate>
 void ForChains(GameRecord& r, int colour, int liberties, Test test, Generate generate) {
   WalkChains(r, [&](int chain, int s) {
-    if (r.boardColour[s] == colour && r.chainLiberties[s] == liberties && test(chain, s)) generate(s);
+    if (HoldsWithLiberties(r, s, colour, liberties) && test(chain, s)) generate(s);
     return false;
   });
 }
@@ -98,29 +98,30 @@ void ScoreRoot(GameRecord& r) {
   CountScore(r);
   r.blackScore += r.blackBonus;
   r.whiteScore += r.whiteBonus;
-  const int lead = r.moverIsBlack == 1 ? r.blackScore - r.whiteScore : r.whiteScore - r.blackScore;
+  const bool moverIsBlack = IsMoverColour(r, black);
+  const int lead = moverIsBlack ? r.blackScore - r.whiteScore : r.whiteScore - r.blackScore;
   r.rootLead = lead;
   r.scoreDifference = lead;
-  if (r.komiMode == 0) r.scoreDifference = r.moverIsBlack == 1 ? lead - 5 : lead + 5;
+  if (r.komiMode == 0) r.scoreDifference = moverIsBlack ? lead - 5 : lead + 5;
 }
 
 // The generators for chains with two or three liberties that need attention.
 void RunWeakChainGenerators(GameRecord& r, int a, int b) {
   WalkChains(r, [&](int, int s) {
-    if (r.chainLiberties[s] == 2 && r.groupLabel[s] > 0) AtariTwoLibertyChain(r, r.boardColour[s], s);
+    if (r.chainLiberties[s] == 2 && IsNotCaughtLabel(r.groupLabel[s])) AtariTwoLibertyChain(r, r.boardColour[s], s);
     return false;
   });
   const auto pressable = [&](int chain, int s) {
     return r.vitalPoints[s] == 0 && r.chainSettledFlag[chain] != 0 && r.captureOption[chain] == 0 &&
-           r.groupLabel[s] > 1;
+           IsLabelAboveOne(r.groupLabel[s]);
   };
   ForChains(r, a, 3, pressable, [&](int s) { PressThreeLibertyChain(r, a, b, s); });
   ForChains(r, b, 3, pressable, [&](int s) { GuardThreeLibertyChain(r, a, b, s); });
   WalkChains(r, [&](int, int s) {
     const int libs = r.chainLiberties[s];
-    if (r.groupLabel[s] <= 1 || (libs != 2 && libs != 3)) return false;
+    if (!IsLabelAboveOne(r.groupLabel[s]) || (libs != 2 && libs != 3)) return false;
     const int c = r.boardColour[s];
-    if (CanLeaveChainAlone(r, Opponent(c), s, 2) != 0) return false;
+    if (CanLeaveChainAlone(r, Opponent(c), s, 2)) return false;
     if (libs == 2) {
       HandleTwoLibertyChain(r, c, Opponent(c), s);
     } else {

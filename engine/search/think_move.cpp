@@ -35,7 +35,7 @@ std::string Numbers(const std::vector<int>& values) {
 
 // The search's self-check: the position, the depth, the cut-off and the
 // bounds of depths 1..5 back as before; a difference shows "tansaku err !".
-bool SearchLeftPositionAsFound(GameRecord& r, const SearchStart& s) {
+bool SearchLeftPositionAsFound(const GameRecord& r, const SearchStart& s) {
   bool sound = r.moveCount == s.moveCount && r.whitePrisoners == s.whitePrisoners &&
                r.blackPrisoners == s.blackPrisoners && r.moverIsBlack == s.moverIsBlack && r.searchDepth == 0 &&
                r.cutoffFlag == 0 && r.captureStackTop == 0;
@@ -77,7 +77,7 @@ bool KoBesideLastMove(const GameRecord& r) {
 
 // The tables and rule lists tried in turn when the search chose nothing; the
 // last-resort chooser ends it, except in the first moves of a game.
-int RunCascade(GameRecord& r, int a, int b) {
+bool RunCascade(GameRecord& r, int a, int b) {
   r.opponentColour = r.rootOpponentColour;
   r.moverColour = r.rootMoverColour;
   if (TableMove(r, r.midway1, MatchLineAnchoredTable) || Found(r, FindSideRuleMove(r, a, b)) ||
@@ -86,11 +86,11 @@ int RunCascade(GameRecord& r, int a, int b) {
       (r.moveCount > 5 && r.scoreDifference < -1 && Found(r, InvasionPoint(r, a, b))) ||
       TableMove(r, r.midway4, MatchRangeAnchoredTable) || TableMove(r, r.yose2, MatchLineAnchoredTable) ||
       Found(r, FindLastFallbackRuleMove(r, a, b)) || (KoBesideLastMove(r) && Found(r, AtariInTerritory(r, a, b)))) {
-    return 1;
+    return true;
   }
-  if (r.moveCount <= 5) return 0;
+  if (r.moveCount <= 5) return false;
   ChoosePassDecisionMove(r, a, b);
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -106,17 +106,17 @@ void ResetThinkFields(GameRecord& r) {
   r.pickedCount = 0;
 }
 
-int ThinkMove(GameRecord& r, int justMoved, int toMove) {
+bool ThinkMove(GameRecord& r, int justMoved, int toMove) {
   const int a = justMoved;
   const int b = toMove;
   r.opponentColour = r.rootOpponentColour = a;
   r.moverColour = r.rootMoverColour = b;
   r.thinkMoveNumber = r.moveCount + 1;
   if (r.moveCount > 1) AnalyseBoard(r);
-  if (r.moveCount < 8 && ChooseOpeningMove(r) == 1) return 1;
+  if (r.moveCount < 8 && ChooseOpeningMove(r)) return true;
   if (Found(r, MatchPattern1Table(r))) {
     r.ruleNumber = r.pattern1.recordCount - r.ruleNumber + 1;
-    return 1;
+    return true;
   }
 
   ResetThinkFields(r);
@@ -125,11 +125,11 @@ int ThinkMove(GameRecord& r, int justMoved, int toMove) {
   if (d == nothingToSearch) return RunCascade(r, a, b);
   r.searchBound[0] = StartingBound(0);
   // Back was pressed: the think is thrown away, whatever the search found.
-  if (r.abortFlag || d == chosenWithoutSearch) return 1;
+  if (r.abortFlag || d == chosenWithoutSearch) return true;
   r.thinkSeconds = static_cast<int>((r.window->TickCount() - r.thinkStartTick) / 1000);
-  if (!SearchLeftPositionAsFound(r, start)) return 0;
+  if (!SearchLeftPositionAsFound(r, start)) return false;
   if (d == rootMoveRejected) return RunCascade(r, a, b);
-  return 1;
+  return true;
 }
 
 }  // namespace go

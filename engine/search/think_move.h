@@ -6,10 +6,10 @@
 
 namespace go {
 
-// Chooses a move for toMove after justMoved has moved. Answers 1 when
-// chosenMove holds the choice (0 = pass) and 0 when it found none, so the
-// caller falls back to its own choice.
-int ThinkMove(GameRecord& r, int justMoved, int toMove);
+// Chooses a move for toMove after justMoved has moved. True when chosenMove
+// holds the choice (0 = pass), false when it found none, so the caller falls
+// back to its own choice.
+bool ThinkMove(GameRecord& r, int justMoved, int toMove);
 
 // The fields of one think that start at 0 before the search: the root's
 // remembered pattern moves, the trace, the counters and the selections made.

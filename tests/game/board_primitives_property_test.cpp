@@ -76,7 +76,7 @@ bool BruteNear(const PointMap& b, const std::vector<int>& a, const std::vector<i
 void ScatterLabels(GameRecord& r, std::mt19937& rng) {
   static constexpr int labels[] = {-12, -11, -2, -1, 5, 16, 1503, 1506, 2007};
   for (int p = firstPoint; p <= lastPoint; ++p) {
-    if (r.boardColour[p] == black || r.boardColour[p] == white) r.groupLabel[p] = labels[rng() % 9];
+    if (IsStone(r, p)) r.groupLabel[p] = labels[rng() % 9];
   }
 }
 

@@ -101,13 +101,13 @@ TEST(LibertyFinders, FindLibertiesInFloodOrder) {
   auto r = MakePosition(edgePair);
   const RecordSnapshot before(*r);
   int a = -1, b = -1, c = -1;
-  EXPECT_EQ(FindOnlyLiberty(*r, At(1, 1), a), 1);
+  EXPECT_TRUE(FindOnlyLiberty(*r, At(1, 1), a));
   EXPECT_EQ(a, At(3, 1));
   EXPECT_EQ(r->foundLiberties[0], At(3, 1));
-  EXPECT_EQ(FindTwoLiberties(*r, At(1, 1), a, b), 1);
+  EXPECT_TRUE(FindTwoLiberties(*r, At(1, 1), a, b));
   EXPECT_EQ(a, At(3, 1));
   EXPECT_EQ(b, At(2, 2));
-  EXPECT_EQ(FindThreeLiberties(*r, At(1, 1), a, b, c), 0) << "the chain has only two";
+  EXPECT_FALSE(FindThreeLiberties(*r, At(1, 1), a, b, c)) << "the chain has only two";
   EXPECT_EQ(a, At(3, 1));
   EXPECT_EQ(b, At(2, 2));
   EXPECT_EQ(c, 0);
@@ -115,28 +115,28 @@ TEST(LibertyFinders, FindLibertiesInFloodOrder) {
   EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
 
   auto centre = MakePosition(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . X");
-  EXPECT_EQ(FindTwoLiberties(*centre, centrePoint, a, b), 1);
+  EXPECT_TRUE(FindTwoLiberties(*centre, centrePoint, a, b));
   EXPECT_EQ(a, centrePoint + 21);
   EXPECT_EQ(b, centrePoint - 21);
-  EXPECT_EQ(FindThreeLiberties(*centre, centrePoint, a, b, c), 1);
+  EXPECT_TRUE(FindThreeLiberties(*centre, centrePoint, a, b, c));
   EXPECT_EQ(c, centrePoint + 1);
 }
 
 TEST(LibertyFinders, AChainInAtariHasNoSecondLiberty) {
   auto r = MakePosition(". X O\nX O .");
   int a = -1, b = -1;
-  EXPECT_EQ(FindTwoLiberties(*r, At(2, 1), a, b), 0);
+  EXPECT_FALSE(FindTwoLiberties(*r, At(2, 1), a, b));
   EXPECT_EQ(a, At(1, 1));
   EXPECT_EQ(b, 0);
   EXPECT_EQ(r->boardColour[At(1, 1)], empty);
-  EXPECT_EQ(FindOnlyLiberty(*r, At(2, 2), a), 1);
+  EXPECT_TRUE(FindOnlyLiberty(*r, At(2, 2), a));
   EXPECT_EQ(a, At(3, 2));
 
   // Asked for three, the finder takes its block off the one liberty it found
   // and writes nothing on the cells it did not find.
   const RecordSnapshot before(*r);
   int c = -1;
-  EXPECT_EQ(FindThreeLiberties(*r, At(2, 1), a, b, c), 0);
+  EXPECT_FALSE(FindThreeLiberties(*r, At(2, 1), a, b, c));
   EXPECT_EQ(a, At(1, 1));
   EXPECT_EQ(b, 0);
   EXPECT_EQ(c, 0);
@@ -146,10 +146,10 @@ TEST(LibertyFinders, AChainInAtariHasNoSecondLiberty) {
   // With its liberty blocked by a probe the chain has none to find.
   r->boardColour[At(1, 1)] = probeMark;
   const RecordSnapshot blocked(*r);
-  EXPECT_EQ(FindOnlyLiberty(*r, At(2, 1), a), 0);
+  EXPECT_FALSE(FindOnlyLiberty(*r, At(2, 1), a));
   EXPECT_EQ(a, 0);
-  EXPECT_EQ(FindTwoLiberties(*r, At(2, 1), a, b), 0);
-  EXPECT_EQ(FindThreeLiberties(*r, At(2, 1), a, b, c), 0);
+  EXPECT_FALSE(FindTwoLiberties(*r, At(2, 1), a, b));
+  EXPECT_FALSE(FindThreeLiberties(*r, At(2, 1), a, b, c));
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 0);
   EXPECT_EQ(c, 0);
@@ -165,8 +165,8 @@ TEST(IsSafeExtension, TwoLibertiesAreSafeUnlessTheyFillBesideACapture) {
     . . O . .
   )");
   const int chain = ChainOf(*r, At(2, 2));
-  EXPECT_EQ(IsSafeExtension(*r, black, At(1, 2), chain), 1) << "more than two liberties";
-  EXPECT_EQ(IsSafeExtension(*r, white, At(1, 1), ChainOf(*r, At(3, 1))), 0) << "fewer than two";
+  EXPECT_TRUE(IsSafeExtension(*r, black, At(1, 2), chain)) << "more than two liberties";
+  EXPECT_FALSE(IsSafeExtension(*r, white, At(1, 1), ChainOf(*r, At(3, 1)))) << "fewer than two";
   // The white stone c3 is the capture the black chain e4 could make; its
   // liberty is told by atariLiberty. A black stone on a1 has two liberties.
   auto corner = MakePosition(R"(
@@ -177,12 +177,12 @@ TEST(IsSafeExtension, TwoLibertiesAreSafeUnlessTheyFillBesideACapture) {
   )");
   const int own = ChainOf(*corner, At(5, 4));
   ASSERT_EQ(LibertiesAfterMove(*corner, black, At(1, 1)), 2);
-  EXPECT_EQ(IsSafeExtension(*corner, black, At(1, 1), own), 1) << "no capture to spoil";
+  EXPECT_TRUE(IsSafeExtension(*corner, black, At(1, 1), own)) << "no capture to spoil";
   corner->captureOption[own] = At(3, 3);
   corner->atariLiberty[ChainOf(*corner, At(3, 3))] = At(2, 1);
-  EXPECT_EQ(IsSafeExtension(*corner, black, At(1, 1), own), 0) << "a1 touches the liberty b1 of the capture";
+  EXPECT_FALSE(IsSafeExtension(*corner, black, At(1, 1), own)) << "a1 touches the liberty b1 of the capture";
   corner->atariLiberty[ChainOf(*corner, At(3, 3))] = At(3, 1);
-  EXPECT_EQ(IsSafeExtension(*corner, black, At(1, 1), own), 1);
+  EXPECT_TRUE(IsSafeExtension(*corner, black, At(1, 1), own));
 }
 
 struct NearCase {
@@ -273,13 +273,13 @@ TEST(ChainTouchesGroup, LooksAtNeighboursAndOnePointAcrossInALine) {
   )");
   const int chain = ChainOf(*r, At(1, 1));
   r->groupLabel[At(3, 1)] = 25;
-  EXPECT_EQ(ChainTouchesGroup(*r, chain, 25), 1) << "across the empty b1";
+  EXPECT_TRUE(ChainTouchesGroup(*r, chain, 25)) << "across the empty b1";
   r->groupLabel[At(2, 1)] = 3200;
   r->boardColour[At(2, 1)] = probeMark;
-  EXPECT_EQ(ChainTouchesGroup(*r, chain, 25), 0) << "b1 no longer empty";
-  EXPECT_EQ(ChainTouchesGroup(*r, chain, 3200), 1) << "a direct neighbour";
+  EXPECT_FALSE(ChainTouchesGroup(*r, chain, 25)) << "b1 no longer empty";
+  EXPECT_TRUE(ChainTouchesGroup(*r, chain, 3200)) << "a direct neighbour";
   r->groupLabel[At(2, 2)] = 40;
-  EXPECT_EQ(ChainTouchesGroup(*r, chain, 40), 0) << "no diagonals";
+  EXPECT_FALSE(ChainTouchesGroup(*r, chain, 40)) << "no diagonals";
 }
 
 TEST(WeakNeighbourTests, FindChainsOfTheColourMarkedCapturable) {
@@ -295,19 +295,19 @@ TEST(WeakNeighbourTests, FindChainsOfTheColourMarkedCapturable) {
   r->groupLabel[At(2, 2)] = -2;
   {
     const RecordSnapshot before(*r);
-    EXPECT_EQ(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2)), 0) << "d2 is weak";
-    EXPECT_EQ(HasNoWeakNeighbourChain(*r, white, chain, At(2, 2)), 0) << "b2 does not hold white";
+    EXPECT_FALSE(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2))) << "d2 is weak";
+    EXPECT_FALSE(HasNoWeakNeighbourChain(*r, white, chain, At(2, 2))) << "b2 does not hold white";
     EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
   }
   r->groupLabel[At(4, 2)] = 16;
-  EXPECT_EQ(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2)), 1) << "b2 itself is not examined";
+  EXPECT_TRUE(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2))) << "b2 itself is not examined";
   r->groupLabel[At(4, 2)] = -15;
-  EXPECT_EQ(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2)), 1) << "-15 is dead, not capturable";
+  EXPECT_TRUE(HasNoWeakNeighbourChain(*r, black, chain, At(2, 2))) << "-15 is dead, not capturable";
 
   r->groupLabel[At(4, 2)] = -11;
   const RecordSnapshot before(*r);
-  EXPECT_EQ(HasNoCapturableNeighbourChain(*r, black, At(3, 2), 4), 0);
-  EXPECT_EQ(HasNoCapturableNeighbourChain(*r, black, At(3, 2), 2), 1) << "d2 and b2 have two liberties";
+  EXPECT_FALSE(HasNoCapturableNeighbourChain(*r, black, At(3, 2), 4));
+  EXPECT_TRUE(HasNoCapturableNeighbourChain(*r, black, At(3, 2), 2)) << "d2 and b2 have two liberties";
   EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
 }
 
@@ -323,7 +323,7 @@ TEST(NeighboursShareLabel, AllStonesOfTheColourAroundCarryOneStrongLabel) {
     . . X . .
     . . . X .
   )");
-  EXPECT_EQ(NeighboursShareLabel(*r, white, At(4, 2)), 0) << "no white stone around";
+  EXPECT_FALSE(NeighboursShareLabel(*r, white, At(4, 2))) << "no white stone around";
   for (const auto& c : cases) {
     r->groupLabel[At(3, 2)] = c.leftLabel;
     r->groupLabel[At(4, 3)] = c.belowLabel;
@@ -355,37 +355,37 @@ TEST(NeighbourTests, AnswerInNeighbourOrder) {
     . . . . X
   )");
   const int q = At(4, 2);
-  EXPECT_EQ(HasNoNeighbourOfColour(*r, white, q), 0);
-  EXPECT_EQ(HasNoNeighbourOfColour(*r, black, At(1, 3)), 1);
+  EXPECT_FALSE(HasNoNeighbourOfColour(*r, white, q));
+  EXPECT_TRUE(HasNoNeighbourOfColour(*r, black, At(1, 3)));
   EXPECT_EQ(FirstNeighbourOfColour(*r, white, q), At(5, 2));
   EXPECT_EQ(FirstNeighbourOfColour(*r, black, q), At(3, 2)) << "q-21 before q-1";
   EXPECT_EQ(FirstNeighbourOfColour(*r, black, At(1, 5)), 0);
-  EXPECT_EQ(HasNoAtariNeighbour(*r, q), 0);
-  EXPECT_EQ(HasNoAtariNeighbour(*r, At(2, 2)), 1);
-  EXPECT_EQ(HasNoAtariNeighbourOfColour(*r, white, q), 0);
-  EXPECT_EQ(HasNoAtariNeighbourOfColour(*r, black, q), 1);
+  EXPECT_FALSE(HasNoAtariNeighbour(*r, q));
+  EXPECT_TRUE(HasNoAtariNeighbour(*r, At(2, 2)));
+  EXPECT_FALSE(HasNoAtariNeighbourOfColour(*r, white, q));
+  EXPECT_TRUE(HasNoAtariNeighbourOfColour(*r, black, q));
   EXPECT_EQ(FirstEmptyNeighbour(*r, q), At(4, 3));
   EXPECT_EQ(FirstEmptyNeighbour(*r, At(2, 2)), At(1, 2)) << "b2+21 holds a stone";
-  EXPECT_EQ(HasShortNeighbourOfColour(*r, white, q), 1);
-  EXPECT_EQ(HasShortNeighbourOfColour(*r, black, q), 0);
+  EXPECT_TRUE(HasShortNeighbourOfColour(*r, white, q));
+  EXPECT_FALSE(HasShortNeighbourOfColour(*r, black, q));
   EXPECT_EQ(CountNeighboursInChain(*r, q, ChainOf(*r, At(3, 2))), 1);
   EXPECT_EQ(CountNeighboursInChain(*r, At(5, 2), ChainOf(*r, At(5, 1))), 1);
-  EXPECT_EQ(AllNeighboursEmpty(*r, At(2, 4)), 1);
-  EXPECT_EQ(AllNeighboursEmpty(*r, At(1, 4)), 0) << "a cell off the board is not empty";
-  EXPECT_EQ(AllNeighboursEmpty(*r, q), 0);
-  EXPECT_EQ(ArePointsAdjacent(q, q + 21), 1);
-  EXPECT_EQ(ArePointsAdjacent(q - 1, q), 1);
-  EXPECT_EQ(ArePointsAdjacent(q, q + 22), 0);
+  EXPECT_TRUE(AllNeighboursEmpty(*r, At(2, 4)));
+  EXPECT_FALSE(AllNeighboursEmpty(*r, At(1, 4))) << "a cell off the board is not empty";
+  EXPECT_FALSE(AllNeighboursEmpty(*r, q));
+  EXPECT_TRUE(ArePointsAdjacent(q, q + 21));
+  EXPECT_TRUE(ArePointsAdjacent(q - 1, q));
+  EXPECT_FALSE(ArePointsAdjacent(q, q + 22));
   r->readingLiberties[At(3, 2)] = 1;
-  EXPECT_EQ(HasNoReadingAtariNeighbour(*r, q), 0);
-  EXPECT_EQ(HasNoReadingAtariNeighbour(*r, At(1, 5)), 1);
+  EXPECT_FALSE(HasNoReadingAtariNeighbour(*r, q));
+  EXPECT_TRUE(HasNoReadingAtariNeighbour(*r, At(1, 5)));
   r->groupLabel[At(5, 2)] = -11;
-  EXPECT_EQ(HasDeadNeighbour(*r, q), 1);
+  EXPECT_TRUE(HasDeadNeighbour(*r, q));
   r->groupLabel[At(5, 2)] = -10;
-  EXPECT_EQ(HasDeadNeighbour(*r, q), 0);
+  EXPECT_FALSE(HasDeadNeighbour(*r, q));
   r->groupLabel[At(5, 3)] = -12;
-  EXPECT_EQ(HasDiagonalLostTwoLibertyChain(*r, black, q), 1) << "e3 is a diagonal of d2";
-  EXPECT_EQ(HasDiagonalLostTwoLibertyChain(*r, white, q), 0);
+  EXPECT_TRUE(HasDiagonalLostTwoLibertyChain(*r, black, q)) << "e3 is a diagonal of d2";
+  EXPECT_FALSE(HasDiagonalLostTwoLibertyChain(*r, white, q));
   EXPECT_EQ(FirstRoomyEmptyNeighbour(*r, black, q), At(4, 3)) << "a black stone on d3 has four liberties";
   EXPECT_EQ(FirstRoomyEmptyNeighbour(*r, white, At(5, 2)), 0) << "a white stone on d2 would be in atari";
 }
@@ -393,9 +393,9 @@ TEST(NeighbourTests, AnswerInNeighbourOrder) {
 TEST(NeighbourTests, ATwoLibertyNeighbourOfTheSameChainDoesNotCount) {
   auto r = MakePosition("X . .");
   const int chain = ChainOf(*r, At(1, 1));
-  EXPECT_EQ(HasOtherTwoLibertyNeighbour(*r, black, At(2, 1), chain), 0);
-  EXPECT_EQ(HasOtherTwoLibertyNeighbour(*r, black, At(2, 1), 0), 1);
-  EXPECT_EQ(HasOtherTwoLibertyNeighbour(*r, white, At(2, 1), 0), 0);
+  EXPECT_FALSE(HasOtherTwoLibertyNeighbour(*r, black, At(2, 1), chain));
+  EXPECT_TRUE(HasOtherTwoLibertyNeighbour(*r, black, At(2, 1), 0));
+  EXPECT_FALSE(HasOtherTwoLibertyNeighbour(*r, white, At(2, 1), 0));
 }
 
 }  // namespace

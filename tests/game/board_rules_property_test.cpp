@@ -79,7 +79,7 @@ void ExpectBookkeepingHolds(const GameRecord& r, bool rebuilt = true) {
   int chains = 0;
   for (int i = r.moveCount; i >= 1; --i) {
     const int p = r.moveList[i];
-    if ((b[p] != black && b[p] != white) || number[p] != 0) continue;
+    if (!IsStoneColour(b[p]) || number[p] != 0) continue;
     ++chains;
     const auto chain = ChainPoints(b, p);
     const int libs = LibertyCount(b, chain);
@@ -95,7 +95,7 @@ void ExpectBookkeepingHolds(const GameRecord& r, bool rebuilt = true) {
   }
   for (int p = 0; p < gridSize; ++p) {
     ASSERT_EQ(r.chainVisitMarks[p], 0) << p;
-    if (IsOnBoard(p) && b[p] != black && b[p] != white) {
+    if (IsOnBoard(p) && !IsStoneColour(b[p])) {
       ASSERT_EQ(b[p], empty) << p;
       ASSERT_EQ(r.chainLiberties[p], 0) << p;
       ASSERT_TRUE(number[p] == 0);
@@ -138,7 +138,7 @@ struct Position {
 std::vector<int> TakenBetween(const Board& before, const Board& after) {
   std::vector<int> taken;
   for (int p = firstPoint; p <= lastPoint; ++p) {
-    if ((before[p] == black || before[p] == white) && after[p] == empty) taken.push_back(p);
+    if (IsStoneColour(before[p]) && after[p] == empty) taken.push_back(p);
   }
   return taken;
 }
@@ -213,7 +213,7 @@ TEST(RulesProperties, TrialMovesKeepTheBoardAsTheRealGameDoesAndStackTheirCaptur
     auto trial = std::make_unique<GameRecord>();
     test::RecordingWindow window;
     trial->window = &window;
-    trial->gameMode = 1;
+    trial->gameMode = againstComputer;
     trial->searchDepth = 1;
     for (int p : moves) {
       const int logBefore = real->captureLogCount;

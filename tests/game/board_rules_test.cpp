@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
@@ -151,7 +152,7 @@ TEST(Captures, TheLibertySearchStopsAtTheFirstLibertyAndAFullSearchMarksTheWhole
     . X O . X
     . . X . .
   )");
-  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 0);
+  EXPECT_FALSE(ChainHasNoLiberty(*r, At(2, 1)));
   EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
     . 1 1 1 .
     . . . . .
@@ -162,7 +163,7 @@ TEST(Captures, TheLibertySearchStopsAtTheFirstLibertyAndAFullSearchMarksTheWhole
   // With d2 filled the chain has no liberty: every stone carries the mark, and
   // RemoveChain takes exactly the marked stones and clears their marks.
   r->boardColour[At(4, 2)] = black;
-  EXPECT_EQ(ChainHasNoLiberty(*r, At(2, 1)), 1);
+  EXPECT_TRUE(ChainHasNoLiberty(*r, At(2, 1)));
   EXPECT_EQ(MapDiagram(r->chainVisitMarks, 2, 5), Diagram(R"(
     . 1 1 1 .
     . . 1 . .
@@ -254,7 +255,7 @@ TEST(SuicideMarks, APassKeepsTheChainsAndRewritesTheMarksForTheSideNowToMove) {
   EXPECT_EQ(r->chainId[At(2, 2)], 0) << "white may fill its own eye";
   EXPECT_EQ(r->chainId[At(1, 1)], 0);
   for (int p = firstPoint; p <= lastPoint; ++p) {
-    if (r->boardColour[p] > 0) {
+    if (IsStone(*r, p)) {
       EXPECT_EQ(r->chainId[p], chainsBefore[p]) << p;
     }
   }
@@ -318,7 +319,7 @@ TEST(TakeBack, ACaptureIsUndoneWithItsStonesPrisonersAndLog) {
   )", {}, black);
   test::RecordingWindow window;
   r->window = &window;
-  r->gameMode = 3;
+  r->gameMode = twoHumans;
   const BoardState before(*r);
   const std::string colours = ColourDiagram(*r, 4, 5);
   PlayMove(*r, At(3, 3));
@@ -342,7 +343,7 @@ TEST(TakeBack, ACaptureIsUndoneWithItsStonesPrisonersAndLog) {
 }
 
 TEST(Captures, OnTheRealBoardEraseTheStonesAndShowPrisonersOnlyInAGame) {
-  for (int gameMode : {0, 1, 3}) {
+  for (int gameMode : {noGame, againstComputer, twoHumans}) {
     SCOPED_TRACE(testing::Message() << "game mode " << gameMode);
     auto r = MakePosition(koShape, {}, black);
     test::RecordingWindow window;
@@ -350,7 +351,7 @@ TEST(Captures, OnTheRealBoardEraseTheStonesAndShowPrisonersOnlyInAGame) {
     r->gameMode = gameMode;
     PlayMove(*r, At(3, 2));
     std::vector<std::string> expected{"ErasePoint 67 66"};
-    if (gameMode != 0) expected.push_back("ShowText Memo3 1");
+    if (gameMode != noGame) expected.push_back("ShowText Memo3 1");
     EXPECT_EQ(window.calls, expected);
   }
 }
@@ -438,7 +439,7 @@ TEST(TakeBack, RestoresTheClockOfTheSideNowToMove) {
   auto r = MakePosition("X O X");  // white to move after three moves
   test::RecordingWindow window;
   r->window = &window;
-  r->gameMode = 1;
+  r->gameMode = againstComputer;
   r->clockRunning = 1;
   r->moverIsBlack = 1;  // the computer plays black, the human white
   r->clockSnapshots[0] = 4000;
@@ -461,7 +462,7 @@ TEST(TakeBack, LeavesTheClocksAloneUnlessAGameAgainstTheComputerRunsItsClock) {
   struct Case {
     int gameMode, clockRunning;
   };
-  for (const Case c : {Case{1, 0}, Case{3, 1}, Case{0, 1}}) {
+  for (const Case c : {Case{againstComputer, 0}, Case{twoHumans, 1}, Case{noGame, 1}}) {
     SCOPED_TRACE(testing::Message() << "game mode " << c.gameMode << ", clock " << c.clockRunning);
     auto r = MakePosition("X O X");
     test::RecordingWindow window;
@@ -484,7 +485,7 @@ TEST(TrialMoves, ACaptureAtDepthOneGoesOntoTheStackNotTheScreenOrLog) {
   auto r = MakePosition(koShape, {}, black);
   test::RecordingWindow window;
   r->window = &window;
-  r->gameMode = 1;
+  r->gameMode = againstComputer;
   r->searchDepth = 1;
   PlayMove(*r, At(3, 2));
   EXPECT_EQ(r->blackPrisoners, 1);

@@ -4,20 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/board_rules.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "support/board_diagram.h"
 #include "support/recording_window.h"
 
 namespace go {
 namespace {
 
-bool IsFreePoint(const GameRecord& r, int p) {
-  return IsOnBoard(p) && r.boardColour[p] == empty && r.chainId[p] == 0;
+bool IsFreePoint(const GameRecord& r, int p) { return IsOnBoard(p) && IsFree(r, p); }
+
+// The draws that make FallbackMove try these points in turn (a draw d tries
+// point d % lastPoint + 1).
+std::vector<int> DrawsFor(const std::vector<int>& points) {
+  std::vector<int> draws;
+  for (int p : points) draws.push_back(p - 1);
+  return draws;
 }
 
 TEST(FallbackMove, TheMirrorOfTheLastMoveIsTakenWhenItIsFree) {
@@ -32,41 +38,47 @@ TEST(FallbackMove, TheMirrorOfTheLastMoveIsTakenWhenItIsFree) {
   EXPECT_EQ(r->chosenMove, test::At(7, 7));
 }
 
-TEST(FallbackMove, ARandomFreePointIsDrawnWhenTheMirrorIsNotFree) {
+TEST(FallbackMove, WhenTheMirrorIsNotFreeTheFirstFreePointDrawnIsTaken) {
   struct Case {
     const char* name;
     const char* diagram;
-    int lastMove;  // played by black after the diagram; 0 passes
+    int lastMove;            // played by black after the diagram; 0 passes
+    std::vector<int> tried;  // the points drawn in turn, the last one the first free one
   };
+  const int offBoardCell = 1;
   const Case cases[] = {
       // The mirror of (9, 9) is (1, 1), suicide for white between two black stones.
-      {"the mirror carries a suicide mark", R"(
+      {"the mirror carries a suicide mark",
+       R"(
         . X . . . . . . .
         X . . . . . . . .
        )",
-       test::At(9, 9)},
-      {"the mirror holds a stone", R"(
+       test::At(9, 9),
+       {offBoardCell, test::At(1, 1), test::At(2, 1), test::At(5, 5)}},
+      {"the mirror holds a stone",
+       R"(
         . . . . . . . . .
         . O . . . . . . .
        )",
-       test::At(8, 8)},
-      {"after a pass the mirror would be off the board", R"(
+       test::At(8, 8),
+       {test::At(2, 2), test::At(8, 8), test::At(3, 3)}},
+      {"after a pass the mirror would be off the board",
+       R"(
         . . . . . . . . .
         . O . . X . . . .
        )",
-       0},
+       0,
+       {test::At(2, 2), test::At(5, 2), offBoardCell, test::At(9, 9)}},
   };
   for (const Case& c : cases) {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-      auto r = test::MakePosition(c.diagram, {}, black);
-      test::PlayMove(*r, c.lastMove);
-      const int mirror = 440 - c.lastMove;
-      ASSERT_FALSE(IsFreePoint(*r, mirror)) << c.name;
-      std::srand(seed);
-      FallbackMove(*r);
-      EXPECT_TRUE(IsFreePoint(*r, r->chosenMove)) << c.name << ", seed " << seed << ": " << r->chosenMove;
-      EXPECT_NE(r->chosenMove, mirror) << c.name << ", seed " << seed;
-    }
+    auto r = test::MakePosition(c.diagram, {}, black);
+    test::PlayMove(*r, c.lastMove);
+    ASSERT_FALSE(IsFreePoint(*r, 440 - c.lastMove)) << c.name;
+    for (size_t k = 0; k + 1 < c.tried.size(); ++k) ASSERT_FALSE(IsFreePoint(*r, c.tried[k])) << c.name << " " << k;
+    StatedDraws draws(DrawsFor(c.tried));
+    FallbackMove(*r);
+    EXPECT_EQ(r->chosenMove, c.tried.back()) << c.name;
+    EXPECT_EQ(draws.Used(), static_cast<int>(c.tried.size())) << c.name << ": one draw per point tried";
   }
 }
 
@@ -74,17 +86,17 @@ TEST(FallbackMove, ARandomFreePointIsDrawnWhenTheMirrorIsNotFree) {
 // bookkeeping, so its chain number is still 0 until the human answers; a hint
 // asked for before that answer must not take the stone's point.
 TEST(FallbackMove, TheUnnumberedFirstStoneIsNotAFreePoint) {
-  for (unsigned seed = 1; seed <= 20; ++seed) {
-    auto r = std::make_unique<GameRecord>();
-    ResetGame(*r);
-    r->moveCount = 1;
-    r->moveList[1] = centrePoint;
-    r->boardColour[centrePoint] = black;
-    ASSERT_EQ(r->chainId[centrePoint], 0);
-    std::srand(seed);
-    FallbackMove(*r);
-    EXPECT_TRUE(IsFreePoint(*r, r->chosenMove)) << "seed " << seed << ": " << r->chosenMove;
-  }
+  auto r = std::make_unique<GameRecord>();
+  ResetGame(*r);
+  r->moveCount = 1;
+  r->moveList[1] = centrePoint;
+  r->boardColour[centrePoint] = black;
+  ASSERT_EQ(r->chainId[centrePoint], 0);
+  // The centre is its own mirror; drawn again, it is passed over too.
+  StatedDraws draws(DrawsFor({centrePoint, test::At(1, 1)}));
+  FallbackMove(*r);
+  EXPECT_EQ(r->chosenMove, test::At(1, 1));
+  EXPECT_EQ(draws.Used(), 2);
 }
 
 // Black, the computer, walls off the top seven rows with six eyes; white's

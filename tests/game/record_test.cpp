@@ -1,5 +1,6 @@
 // Tests of the game state record: geometry tables, the game reset and the
 // clock text.
+#include "game/board_predicates.h"
 #include "game/record.h"
 
 #include <gtest/gtest.h>

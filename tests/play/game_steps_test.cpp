@@ -9,6 +9,7 @@
 
 #include "game/board_rules.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/recording_window.h"
 
@@ -61,21 +62,22 @@ TEST_P(NewGame, CarriesTheSettingsIntoTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, NewGame,
     testing::Values(
-        NewGameCase{"LevelOneKeepsTheDefaultComputerName", Settings(false, false, 1), 1, 1, white, "あなた",
-                    "ひかる くん"},
-        NewGameCase{"LevelTwoSearchesFourPlies", Settings(false, false, 2, "健"), 4, 1, white, "健",
+        NewGameCase{"LevelOneKeepsTheDefaultComputerName", Settings(false, false, 1), 1, againstComputer, white,
+                    "あなた", "ひかる くん"},
+        NewGameCase{"LevelTwoSearchesFourPlies", Settings(false, false, 2, "健"), 4, againstComputer, white, "健",
                     "ゆかり ちゃん"},
-        NewGameCase{"LevelThreeOnBlackSearchesSevenPlies", Settings(false, true, 3), 7, 1, black,
+        NewGameCase{"LevelThreeOnBlackSearchesSevenPlies", Settings(false, true, 3), 7, againstComputer, black,
                     "ぬね せんせい", "あなた"},
-        NewGameCase{"TwoPeopleGetTheDefaultNames", Settings(true, false, 1), 1, 3, 0, "太郎", "花子"},
-        NewGameCase{"TwoPeopleKeepTheirOwnNames", Settings(true, false, 3, "", "一郎", "二郎"), 7, 3, 0, "一郎",
-                    "二郎"}),
+        NewGameCase{"TwoPeopleGetTheDefaultNames", Settings(true, false, 1), 1, twoHumans, 0, "太郎", "花子"},
+        NewGameCase{"TwoPeopleKeepTheirOwnNames", Settings(true, false, 3, "", "一郎", "二郎"), 7, twoHumans, 0,
+                    "一郎", "二郎"}),
     [](const testing::TestParamInfo<NewGameCase>& param) { return std::string(param.param.name); });
 
 TEST(NewGame, TheComputerOnBlackPutsItsFirstStoneWithoutBookkeeping) {
   GameRecord r;
+  const StatedDraws draws({8});  // the 4-4 point of the first opening block
   const int first = StartNewGame(r, Settings(false, true, 1));
-  ASSERT_NE(first, 0);
+  ASSERT_EQ(first, At(6, 4));
   EXPECT_EQ(r.moveCount, 1);
   EXPECT_EQ(r.moveList[1], first);
   EXPECT_EQ(r.boardColour[first], black);

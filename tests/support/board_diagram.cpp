@@ -150,7 +150,7 @@ void SetUpPosition(GameRecord& r, std::string_view diagram, const std::vector<in
       throw std::invalid_argument("the diagram has a chain without a liberty");
     }
   }
-  if ((toMove == black || toMove == white) && (IsBlackToMove(r) ? black : white) != toMove) PlayMove(r, 0);
+  if (IsStoneColour(toMove) && (IsBlackToMove(r) ? black : white) != toMove) PlayMove(r, 0);
 }
 
 std::unique_ptr<GameRecord> MakePosition(std::string_view diagram, const std::vector<int>& order, int toMove) {
@@ -260,7 +260,7 @@ int PlayRandomGame(GameRecord& r, std::mt19937& rng, int moves, const std::funct
   while (played < moves && !RealGameAtMoveLimit(r)) {
     legal.clear();
     for (int p = firstPoint; p <= lastPoint; ++p) {
-      if (IsOnBoard(p) && r.boardColour[p] == empty && r.chainId[p] != koMark && r.chainId[p] != suicideMark) {
+      if (IsLegalMove(r, p)) {
         legal.push_back(p);
       }
     }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/record.h"
+#include "game/board_predicates.h"
 
 namespace go::test {
 

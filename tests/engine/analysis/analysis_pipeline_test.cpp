@@ -157,8 +157,8 @@ TEST(AnalyseBoard, OnRandomGamesLeavesThePositionAndTheScratchMapsAsItFoundThem)
       ASSERT_TRUE(AllZero(r->regionMarks));
       ASSERT_TRUE(AllZero(r->chainVisitMarks));
       for (int p = 0; p < gridSize; ++p) {
-        ASSERT_NE(r->groupLabel[p], 3800) << "point " << p;
-        ASSERT_NE(r->groupLabel[p], 3803) << "point " << p;
+        ASSERT_NE(r->groupLabel[p], creditedBoundaryPoint) << "point " << p;
+        ASSERT_NE(r->groupLabel[p], creditedNeutralPoint) << "point " << p;
         if (IsStone(*r, p)) {
           ASSERT_GT(r->groupLabel[p], 0) << "point " << p;
         }

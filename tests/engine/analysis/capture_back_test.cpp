@@ -282,7 +282,7 @@ TEST(LibertyTouchesWeakChain, NeedsTwoOrMoreThanThreeStones) {
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (r->boardColour[p] == white) r->groupLabel[p] = 2016;
     }
-    EXPECT_EQ(LibertyTouchesWeakChain(*r, white, At(1, 1)), 0);
+    EXPECT_FALSE(LibertyTouchesWeakChain(*r, white, At(1, 1)));
   }
 }
 

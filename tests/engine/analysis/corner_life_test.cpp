@@ -437,12 +437,12 @@ TEST(RealEyeCheck, OnTheFirstLineTheEdgeCountsAsAStrongDiagonal) {
 
 TEST(KoFlagNeighbour, AnswersForANeighbourInAtariWithTheKoShapeFlag) {
   auto r = MakePosition(". O X .\nO X . .\n. . . .");
-  EXPECT_EQ(KoFlagNeighbour(*r, At(1, 1)), 0);
+  EXPECT_FALSE(KoFlagNeighbour(*r, At(1, 1)));
   r->koShapeFlag[ChainOf(*r, At(1, 2))] = 1;  // two liberties: not in atari
-  EXPECT_EQ(KoFlagNeighbour(*r, At(1, 1)), 0);
+  EXPECT_FALSE(KoFlagNeighbour(*r, At(1, 1)));
   r->koShapeFlag[ChainOf(*r, At(2, 1))] = 1;  // in atari
-  EXPECT_EQ(KoFlagNeighbour(*r, At(1, 1)), 1);
-  EXPECT_EQ(KoFlagNeighbour(*r, At(3, 3)), 0);
+  EXPECT_TRUE(KoFlagNeighbour(*r, At(1, 1)));
+  EXPECT_FALSE(KoFlagNeighbour(*r, At(3, 3)));
 }
 
 TEST(FindSoleAtariNeighbourPoint, OneNeighbourInAtariAmongOwnStonesOrTheEdge) {

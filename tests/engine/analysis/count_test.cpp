@@ -67,7 +67,7 @@ TEST_F(CountTexts, JigoIsCelebratedOnlyOnceTheGameIsOver) {
   ComposeResultText(*r);
   EXPECT_EQ(r->judgementText, "  持碁");
   EXPECT_EQ(window.Text(TextSlot::Label20), "");
-  r->endPhase = 3;
+  r->endPhase = gameCounted;
   ComposeResultText(*r);
   EXPECT_EQ(window.Text(TextSlot::Label20), "めでたし めでたし !");
   // With komi no game ends in jigo, and the greeting never shows.
@@ -121,7 +121,7 @@ TEST(PlainTerritory, ARegionTouchingBothColoursCountsForNobodyWhicheverColourMov
 TEST(PlainTerritory, AFloodThatMeetsTheOtherColourStillMarksItsWholeRegion) {
   auto r = test::MakePosition(twoWalls);
   int counter = 0;
-  EXPECT_EQ(FillPlainRegion(*r, white, test::At(4, 5), counter), 0);
+  EXPECT_FALSE(FillPlainRegion(*r, white, test::At(4, 5), counter));
   EXPECT_EQ(counter, 27);
   EXPECT_EQ(test::MapDiagram(r->regionMarks), test::Diagram(R"(
     . . . . . . . . .
@@ -135,7 +135,7 @@ TEST(PlainTerritory, AFloodThatMeetsTheOtherColourStillMarksItsWholeRegion) {
     . . . . . . . . .
   )"));
   counter = 0;
-  EXPECT_EQ(FillPlainRegion(*r, white, test::At(9, 1), counter), 1);
+  EXPECT_TRUE(FillPlainRegion(*r, white, test::At(9, 1), counter));
   EXPECT_EQ(counter, 27);
 }
 

@@ -36,7 +36,7 @@ void PrepareShapePass(GameRecord& r) {
 void RunOnEveryStone(GameRecord& r, void (*rule)(GameRecord&, int)) {
   for (int n = r.moveCount; n >= 1; --n) {
     const int s = r.moveList[n];
-    if (s > 0 && (r.boardColour[s] == black || r.boardColour[s] == white) && r.chainLiberties[s] > 1) rule(r, s);
+    if (s > 0 && IsStone(r, s) && r.chainLiberties[s] > 1) rule(r, s);
   }
 }
 
@@ -464,11 +464,11 @@ TEST(CutProbes, NeighbourCountsSeeTheEdgeAsFull) {
   EXPECT_EQ(CountEmptyNeighbours(*r, At(1, 1)), 0) << "two stones and two edges";
   EXPECT_EQ(CountEmptyNeighbours(*r, At(2, 2)), 2);
   EXPECT_EQ(CountEmptyNeighbours(*r, At(3, 3)), 4);
-  EXPECT_EQ(HasNoStoneAround(*r, white, At(2, 2)), 0) << "white (1,2) beside it";
-  EXPECT_EQ(HasNoStoneAround(*r, white, At(2, 3)), 0) << "white (1,2) diagonal";
-  EXPECT_EQ(HasNoStoneAround(*r, white, At(3, 2)), 1);
-  EXPECT_EQ(HasNoStoneAround(*r, black, At(1, 1)), 0);
-  EXPECT_EQ(HasNoStoneAround(*r, black, At(4, 3)), 1);
+  EXPECT_FALSE(HasNoStoneAround(*r, white, At(2, 2))) << "white (1,2) beside it";
+  EXPECT_FALSE(HasNoStoneAround(*r, white, At(2, 3))) << "white (1,2) diagonal";
+  EXPECT_TRUE(HasNoStoneAround(*r, white, At(3, 2)));
+  EXPECT_FALSE(HasNoStoneAround(*r, black, At(1, 1)));
+  EXPECT_TRUE(HasNoStoneAround(*r, black, At(4, 3)));
 }
 
 TEST(CutProbes, GapDefenceShortCuts) {
@@ -482,10 +482,10 @@ TEST(CutProbes, GapDefenceShortCuts) {
   PrepareShapePass(*r);
   const RecordSnapshot before(*r);
   // An occupied gap point or an opponent stone on an end answers 0 at once.
-  EXPECT_EQ(IsGapDefended(*r, white, black, At(4, 4), At(4, 6), At(5, 5), At(4, 5)), 0);
-  EXPECT_EQ(IsGapDefended(*r, white, black, At(6, 5), At(2, 5), At(4, 4), At(4, 5)), 0);
+  EXPECT_FALSE(IsGapDefended(*r, white, black, At(4, 4), At(4, 6), At(5, 5), At(4, 5)));
+  EXPECT_FALSE(IsGapDefended(*r, white, black, At(6, 5), At(2, 5), At(4, 4), At(4, 5)));
   // Own stones on both ends defend.
-  EXPECT_EQ(IsGapDefended(*r, white, black, At(5, 5), At(3, 5), At(4, 4), At(4, 6)), 1);
+  EXPECT_TRUE(IsGapDefended(*r, white, black, At(5, 5), At(3, 5), At(4, 4), At(4, 6)));
   EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
 
   // Two second-line end points with three empty neighbours each defend.
@@ -493,13 +493,13 @@ TEST(CutProbes, GapDefenceShortCuts) {
       ". . . . . .\n"
       ". . . . . .\n"
       ". . . . . .");
-  EXPECT_EQ(IsGapDefended(*edge, white, black, At(2, 2), At(4, 2), At(3, 1), At(3, 3)), 0)
+  EXPECT_FALSE(IsGapDefended(*edge, white, black, At(2, 2), At(4, 2), At(3, 1), At(3, 3)))
       << "four empty neighbours each off the first line";
   auto second = MakePosition(
       ". X . X .\n"
       ". . . . .\n"
       ". . . . .");
-  EXPECT_EQ(IsGapDefended(*second, white, black, At(2, 2), At(4, 2), At(3, 3), At(3, 4)), 1);
+  EXPECT_TRUE(IsGapDefended(*second, white, black, At(2, 2), At(4, 2), At(3, 3), At(3, 4)));
 }
 
 TEST(CutProbes, FlankingChainAttacksNeedRoomAndShortLiberties) {
@@ -514,11 +514,11 @@ TEST(CutProbes, FlankingChainAttacksNeedRoomAndShortLiberties) {
   PrepareShapePass(*r);
   const RecordSnapshot before(*r);
   // White (3,6) has two liberties and black at (4,4) gets more than two.
-  EXPECT_EQ(CanAttackFlankingChain(*r, white, black, At(3, 4), At(3, 6), At(4, 6), At(4, 4), At(4, 5)), 1);
+  EXPECT_TRUE(CanAttackFlankingChain(*r, white, black, At(3, 4), At(3, 6), At(4, 6), At(4, 4), At(4, 5)));
   // A stone on one of the three points answers 0.
-  EXPECT_EQ(CanAttackFlankingChain(*r, white, black, At(3, 4), At(3, 6), At(4, 6), At(4, 4), At(3, 5)), 0);
+  EXPECT_FALSE(CanAttackFlankingChain(*r, white, black, At(3, 4), At(3, 6), At(4, 6), At(4, 4), At(3, 5)));
   // An empty flank point answers 0.
-  EXPECT_EQ(CanAttackFlankingChain(*r, white, black, At(3, 4), At(6, 6), At(4, 6), At(4, 4), At(4, 5)), 0);
+  EXPECT_FALSE(CanAttackFlankingChain(*r, white, black, At(3, 4), At(6, 6), At(4, 6), At(4, 4), At(4, 5)));
   EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
 }
 
@@ -532,9 +532,9 @@ TEST(CutProbes, OpponentCanHoldPairNeedsThreeFreePointsAndANeighbour) {
   PrepareShapePass(*r);
   const RecordSnapshot before(*r);
   // No white stone near either point of the pair.
-  EXPECT_EQ(OpponentCanHoldPair(*r, At(3, 4), At(4, 4), At(5, 4), At(4, 5)), 0);
+  EXPECT_FALSE(OpponentCanHoldPair(*r, At(3, 4), At(4, 4), At(5, 4), At(4, 5)));
   // An occupied point.
-  EXPECT_EQ(OpponentCanHoldPair(*r, At(3, 4), At(5, 5), At(5, 4), At(4, 5)), 0);
+  EXPECT_FALSE(OpponentCanHoldPair(*r, At(3, 4), At(5, 5), At(5, 4), At(4, 5)));
   EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), Parts{});
 }
 

@@ -30,7 +30,9 @@ void ExpectOnlyChanged(const RecordSnapshot& before, const GameRecord& r, const 
 void WriteLabels(GameRecord& r, std::string_view diagram) {
   WriteMap(r.groupLabel, diagram);
   for (int p = firstPoint; p <= lastPoint; ++p) {
-    if (ChainOf(r, p) != 0 && r.groupLabel[p] > 2000) r.chainStatusDigit[ChainOf(r, p)] = r.groupLabel[p] % 10;
+    if (ChainOf(r, p) != 0 && r.groupLabel[p] > atariOrClosedLabel) {
+      r.chainStatusDigit[ChainOf(r, p)] = statusDigit(r.groupLabel[p]);
+    }
   }
 }
 

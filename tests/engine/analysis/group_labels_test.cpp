@@ -123,7 +123,7 @@ TEST(GroupLabels, RelabelGroupGivesBothGroupsTheLabelAndTheMark) {
            ". . . . .\n"
            ". . . . .\n"
            ". . . 13\n");
-  RelabelGroup(*r, 5, 50, 2033, 1515);
+  RelabelGroup(*r, sekiPairLabel, sekiPairMark, 2033, 1515);
   EXPECT_EQ(MapDiagram(r->groupLabel, 5, 6), Diagram(GroupLabelDiagram(512, 5, 5)));
   EXPECT_EQ(MapDiagram(r->vitalPoints, 5, 6), Diagram(R"(
     8 22  .  . 50  .
@@ -184,7 +184,7 @@ TEST(GroupLabels, SetGroupLabelOfChainsLabelsAndMarksTheStonesOfTheChains) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = LabelledGroups(512, 2033, 1515);
-    SetGroupLabelOfChains(*r, 1, 50, ChainOf(*r, c.chainA), ChainOf(*r, c.chainB));
+    SetGroupLabelOfChains(*r, settledCornerLabel, settledCornerMark, ChainOf(*r, c.chainA), ChainOf(*r, c.chainB));
     EXPECT_EQ(MapDiagram(r->groupLabel, 4, 6), Diagram(c.labels));
     EXPECT_EQ(MapDiagram(r->vitalPoints, 4, 6), Diagram(c.marks));
   }
@@ -431,7 +431,7 @@ TEST(GroupLabels, OnRandomGamesTheOperationsMatchABoardScanAndWriteOnlyTheirMaps
       r->vitalPoints = marks;
 
       for (int passedOver : {-1, -11, 5}) {
-        EXPECT_EQ(ChainsTouchOtherRegion(*r, a, b, passedOver), ExpectedTouch(*r, a, b, passedOver) ? 1 : 0)
+        EXPECT_EQ(ChainsTouchOtherRegion(*r, a, b, passedOver), ExpectedTouch(*r, a, b, passedOver))
             << "chains " << a << " and " << b << " passing over " << passedOver;
       }
       EXPECT_EQ(ChainsTouchDeadMark(*r, a, b), ExpectedTouch(*r, a, b, 0)) << "chains " << a << " and " << b;

@@ -25,8 +25,8 @@ namespace {
 std::string EstimateDiagram(const GameRecord& r) {
   return PrintBoard([&r](int p) -> std::string {
     const int label = r.groupLabel[p];
-    if (r.boardColour[p] == black) return label < -10 ? "x" : "X";
-    if (r.boardColour[p] == white) return label < -10 ? "o" : "O";
+    if (r.boardColour[p] == black) return IsDeadStoneLabel(label) ? "x" : "X";
+    if (r.boardColour[p] == white) return IsDeadStoneLabel(label) ? "o" : "O";
     if (label == blackTerritory) return "b";
     if (label == whiteTerritory) return "w";
     return ".";
@@ -252,14 +252,14 @@ TEST(CreditAtariChainsOnEyePoints, AnEyePointWhereTheOpponentWouldBeTakenLiftsTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = ClosedGroupOfDigitThree();
-    r->vitalPoints[c.vitalPoint] = 13;
+    r->vitalPoints[c.vitalPoint] = eyeShapeVitalMark;
     r->groupLabel[c.vitalPoint] = c.pointCode;
     if (c.shapeUsed) {
       for (int p : DiagramStones(closedGroup, black)) r->eyeShapeUsed[ChainOf(*r, p)] = 1;
     }
     CreditAtariChainsOnEyePoints(*r);
     for (int p : DiagramStones(closedGroup, black)) EXPECT_EQ(r->groupLabel[p], c.label);
-    EXPECT_EQ(r->vitalPoints[c.vitalPoint], 13);
+    EXPECT_EQ(r->vitalPoints[c.vitalPoint], eyeShapeVitalMark);
   }
 }
 

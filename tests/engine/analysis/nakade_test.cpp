@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 #include "support/board_diagram.h"
@@ -66,8 +67,8 @@ void SetColourLabels(GameRecord& r, int blackLabel, int whiteLabel) {
 std::string JoinDiagram(const GameRecord& r) {
   return PrintBoard([&r](int p) -> std::string {
     const int label = r.groupLabel[p];
-    if (r.boardColour[p] == black) return label % 10 == 5 ? "B" : "X";
-    if (r.boardColour[p] == white) return label % 10 == 5 ? "W" : "O";
+    if (r.boardColour[p] == black) return statusDigit(label) == 5 ? "B" : "X";
+    if (r.boardColour[p] == white) return statusDigit(label) == 5 ? "W" : "O";
     if (label == sharedLibertyLabel) return "*";
     if (label == emptyCode) return "-";
     return label == 0 ? "." : "?";
@@ -433,7 +434,7 @@ O . . . .
 . O . . .
 )");
   SetColourLabels(*r, 2010, 2020);
-  EXPECT_EQ(MarkThreeStoneVitalPoints(*r, At(1, 5), black, white), 1);
+  EXPECT_TRUE(MarkThreeStoneVitalPoints(*r, At(1, 5), black, white));
   EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(PointMap{}));
 }
 
@@ -623,7 +624,7 @@ TEST(CheckEnclosedChains, OnRandomGamesWritesOnlyLabelsAndMarks) {
         EXPECT_TRUE(part == "groupLabel" || part == "vitalPoints") << part << " changed";
       }
       for (int p = 0; p < gridSize; ++p) {
-        const int stone = r->boardColour[p] == black || r->boardColour[p] == white;
+        const bool stone = IsStone(*r, p);
         if (r->groupLabel[p] != labels[p]) {
           ASSERT_TRUE(IsOnBoard(p)) << p;
           if (stone) {
@@ -635,9 +636,9 @@ TEST(CheckEnclosedChains, OnRandomGamesWritesOnlyLabelsAndMarks) {
         }
         const int mark = r->vitalPoints[p];
         if (stone) {
-          EXPECT_TRUE(mark == 0 || (mark == 50 && r->groupLabel[p] % 10 == 5)) << p;
+          EXPECT_TRUE(mark == 0 || (mark == examinedChainMark && statusDigit(r->groupLabel[p]) == 5)) << p;
         } else {
-          EXPECT_TRUE(mark == 0 || mark == black + 100 || mark == white + 100) << p;
+          EXPECT_TRUE(mark == 0 || mark == black + killMarkBase || mark == white + killMarkBase) << p;
         }
       }
     }

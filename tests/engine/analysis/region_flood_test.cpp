@@ -72,10 +72,10 @@ TEST(RegionLargerThanSix, CountsEmptyPointsUpToSevenWithClosurePointsAsDeadEnds)
 TEST(RegionLargerThanSix, WhiteStoneIsBarredByBlackClosurePoints) {
   auto r = MakePosition("O . . . . . . . .\nX X X X X X X X X");
   WriteMap(r->groupLabel, ". . . . . . 3200 . .");
-  EXPECT_EQ(RegionLargerThanSix(*r, At(1, 1)), 0);
+  EXPECT_FALSE(RegionLargerThanSix(*r, At(1, 1)));
   EXPECT_EQ(r->floodParam, bordersBlack);
   r->groupLabel[At(7, 1)] = 0;
-  EXPECT_EQ(RegionLargerThanSix(*r, At(1, 1)), 1);
+  EXPECT_TRUE(RegionLargerThanSix(*r, At(1, 1)));
 }
 
 TEST(RegionLargerThanSix, OwnDiagonalStoneWithAnOpenPointBetweenAnswersWithoutFlooding) {
@@ -87,13 +87,13 @@ TEST(RegionLargerThanSix, OwnDiagonalStoneWithAnOpenPointBetweenAnswersWithoutFl
   for (const char* diagram : kCases) {
     ForEachSymmetry(diagram, [&](GameRecord& r, int s) {
       r.floodCount = 77;
-      EXPECT_EQ(RegionLargerThanSix(r, TransformPoint(At(3, 3), s)), 0);
+      EXPECT_FALSE(RegionLargerThanSix(r, TransformPoint(At(3, 3), s)));
       EXPECT_EQ(r.floodCount, 77) << "no flood was run";
     });
   }
   // Both points between closed: the diagonal stone does not count and the flood runs.
   auto r = MakePosition(". . . . .\n. X O . .\n. O X . .");
-  EXPECT_EQ(RegionLargerThanSix(*r, At(3, 3)), 1);
+  EXPECT_TRUE(RegionLargerThanSix(*r, At(3, 3)));
   EXPECT_GT(r->floodCount, 6);
 }
 

@@ -85,7 +85,7 @@ TEST(ScoreForColour, TheValueIsTheColoursLeadNegatedAtOddDepths) {
 }
 
 TEST(CountScore, OnRandomGamesTheScoreMatchesAPointByPointCountAndNothingElseChanges) {
-  const int codes[] = {neutralRegion, whiteTerritory, blackTerritory, 3100, 4500};
+  const int codes[] = {neutralRegion, whiteTerritory, blackTerritory, bordersWhite, cancelledTerritory};
   int deadStones = 0;
   for (unsigned seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -429,7 +429,7 @@ TEST(EvalStoneEyePatterns, OnRandomGamesOnlyEyeMarksAreWrittenAndTheResultIsCapp
     r->moverIsBlack = static_cast<int>(seed % 2);
     for (int p = firstPoint; p <= lastPoint; ++p) {
       const int own = r->boardColour[p];
-      if ((own != black && own != white) || r->chainLiberties[p] < 2) continue;
+      if (!IsStoneColour(own) || r->chainLiberties[p] < 2) continue;
       r->vitalPoints = PointMap{};
       const RecordSnapshot found(*r);
       const int result = EvalStoneEyePatterns(*r, Opponent(own), own, p);

@@ -472,7 +472,7 @@ bool TouchesStoneOrAtari(const GameRecord& r, int p, int colour) {
   for (int d : neighbourOffsets) {
     const int q = p + d;
     if (r.boardColour[q] == colour) return true;
-    if ((r.boardColour[q] == black || r.boardColour[q] == white) && r.chainLiberties[q] == 1) return true;
+    if (IsStone(r, q) && r.chainLiberties[q] == 1) return true;
   }
   return false;
 }

@@ -33,16 +33,16 @@ TEST(ShowCheckError, ProbesGivenImpossiblePointsShowTheirCheckText) {
   RecordingWindow window;
   r->window = &window;
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)), 0);
+  EXPECT_FALSE(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)));
   EXPECT_EQ(window.Text(TextSlot::Label20), "point11  確認エラー");
   // r must hold a black stone: here it is empty.
-  EXPECT_EQ(NetAfterRemoval(*r, white, black, At(3, 4), At(3, 4), At(5, 5), At(6, 6), At(7, 7)), 0);
+  EXPECT_FALSE(NetAfterRemoval(*r, white, black, At(3, 4), At(3, 4), At(5, 5), At(6, 6), At(7, 7)));
   EXPECT_EQ(window.Text(TextSlot::Label20), "point121  確認エラー");
   EXPECT_EQ(before.Differences(*r), "");
   // Without diagnostics the probes still answer 0 but show nothing.
   window.Clear();
   r->showDiagnostics = 0;
-  EXPECT_EQ(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)), 0);
+  EXPECT_FALSE(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)));
   EXPECT_EQ(window.Count("ShowText"), 0);
 }
 
@@ -54,7 +54,7 @@ TEST(IsChainCapturableAfterMove, BlacksMoveThatStartsTheLadderCaptures) {
 . . O . . . . . .
 )");
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)), 1);
+  EXPECT_TRUE(IsChainCapturableAfterMove(*r, white, black, r->moveCount, At(2, 4), At(3, 4)));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -67,11 +67,11 @@ TEST(IsCapturingMove, TwoLibertyNeighbourAnswersAtOnceAndMarkedChainsAreLeftOut)
 . . . . .
 )");
   MarkLadderUnread(*r);
-  EXPECT_EQ(IsCapturingMove(*r, white, black, At(4, 3)), 1);
+  EXPECT_TRUE(IsCapturingMove(*r, white, black, At(4, 3)));
   EXPECT_EQ(r->ladderTarget, -1);
   r->regionMarks[At(3, 3)] = 99;
-  EXPECT_EQ(IsCapturingMove(*r, white, black, At(4, 3)), 0);
-  EXPECT_EQ(IsCapturingMove(*r, white, black, At(3, 3)), 0);  // occupied
+  EXPECT_FALSE(IsCapturingMove(*r, white, black, At(4, 3)));
+  EXPECT_FALSE(IsCapturingMove(*r, white, black, At(3, 3)));  // occupied
 }
 
 TEST(TryMoveThenCapture, OwnEyeOfTheSideToMoveTurnsACaptureIntoMinusOne) {
@@ -116,9 +116,9 @@ TEST(IsSafeAfterExchange, TakenOpponentPointReadsWithTheOwnStoneAlone) {
 )");
   const int p = At(3, 4);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(IsSafeAfterExchange(*r, white, black, p, At(6, 6), At(7, 7)), 0);
-  EXPECT_EQ(IsSafeAfterExchange(*r, white, black, p, At(2, 4), At(7, 7)), 1);  // qb taken: (7,7) alone
-  EXPECT_EQ(IsSafeAfterExchange(*r, white, black, p, At(8, 1), At(9, 1)), 0);
+  EXPECT_FALSE(IsSafeAfterExchange(*r, white, black, p, At(6, 6), At(7, 7)));
+  EXPECT_TRUE(IsSafeAfterExchange(*r, white, black, p, At(2, 4), At(7, 7)));  // qb taken: (7,7) alone
+  EXPECT_FALSE(IsSafeAfterExchange(*r, white, black, p, At(8, 1), At(9, 1)));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -130,10 +130,10 @@ O X O O X .
 )");
   const ReadingSnapshot before(*r);
   // Filling both captured points joins (5,1): five liberties.
-  EXPECT_EQ(CaptureGivesRoom(*r, At(3, 1), At(4, 2), 1), 1);
+  EXPECT_TRUE(CaptureGivesRoom(*r, At(3, 1), At(4, 2), 1));
   // Measured as a single stone, (4,1) still stands: four.
-  EXPECT_EQ(CaptureGivesRoom(*r, At(3, 1), At(4, 2), 0), 0);
-  EXPECT_EQ(CaptureGivesRoom(*r, At(3, 1), At(5, 1), 1), 0);  // L occupied
+  EXPECT_FALSE(CaptureGivesRoom(*r, At(3, 1), At(4, 2), 0));
+  EXPECT_FALSE(CaptureGivesRoom(*r, At(3, 1), At(5, 1), 1));  // L occupied
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -150,9 +150,9 @@ TEST(LadderHasNoEscape, WeakChaserOnePointAwayIsAnEscape) {
   UpdateChainTactics(*r);
   const int chain = ChainOf(*r, At(3, 4));
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(LadderHasNoEscape(*r, white, black, chain), 1);
+  EXPECT_TRUE(LadderHasNoEscape(*r, white, black, chain));
   r->weaknessLevel[ChainOf(*r, At(3, 6))] = 1;
-  EXPECT_EQ(LadderHasNoEscape(*r, white, black, chain), 0);
+  EXPECT_FALSE(LadderHasNoEscape(*r, white, black, chain));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -187,13 +187,13 @@ TEST(DoubleAtariAfterMove, TwoTwoLibertyChainsAroundAnEmptyPointAnswerWithoutRea
 )");
   MarkLadderUnread(*r);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(DoubleAtariAfterMove(*r, white, black, At(3, 2), At(3, 3)), 1);
+  EXPECT_TRUE(DoubleAtariAfterMove(*r, white, black, At(3, 2), At(3, 3)));
   EXPECT_EQ(r->ladderTarget, -1);
   // With the shared point marked the shape is not seen, and the answer comes
   // from reading the flagged chains after black's stone at (3,2): white (4,3)
   // is laddered against the top edge.
   r->chainId[At(4, 4)] = selfAtariMark;
-  EXPECT_EQ(DoubleAtariAfterMove(*r, white, black, At(3, 2), At(3, 3)), 1);
+  EXPECT_TRUE(DoubleAtariAfterMove(*r, white, black, At(3, 2), At(3, 3)));
   EXPECT_EQ(r->ladderTarget, At(4, 3));
   r->chainId[At(4, 4)] = 0;
   EXPECT_EQ(before.Differences(*r), "");
@@ -211,10 +211,10 @@ TEST(AtariEscapeFails, WhiteStoneThatWouldBeLadderedDoesNotEscape) {
   auto r = MakePosition(ladderMouth);
   UpdateChainTactics(*r);
   const int chain = ChainOf(*r, At(3, 3));
-  EXPECT_EQ(AtariEscapeFails(*r, black, white, chain, At(3, 4)), 0);
-  EXPECT_EQ(AtariEscapeFails(*r, black, white, chain, At(7, 7)), 1);
+  EXPECT_FALSE(AtariEscapeFails(*r, black, white, chain, At(3, 4)));
+  EXPECT_TRUE(AtariEscapeFails(*r, black, white, chain, At(7, 7)));
   r->captureOption[chain] = At(2, 4);
-  EXPECT_EQ(AtariEscapeFails(*r, black, white, chain, At(7, 7)), 0);
+  EXPECT_FALSE(AtariEscapeFails(*r, black, white, chain, At(7, 7)));
 }
 
 TEST(ExtensionEscapes, TwoLibertyExtensionEscapesOnlyWhenTheLadderFails) {
@@ -228,8 +228,8 @@ TEST(ExtensionEscapes, TwoLibertyExtensionEscapesOnlyWhenTheLadderFails) {
 )";
   auto r = MakePosition(inAtari);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(ExtensionEscapes(*r, white, black, At(4, 4), At(9, 1)), 0);
-  EXPECT_EQ(ExtensionEscapes(*r, white, black, At(4, 4), At(2, 4)), 0);  // q occupied
+  EXPECT_FALSE(ExtensionEscapes(*r, white, black, At(4, 4), At(9, 1)));
+  EXPECT_FALSE(ExtensionEscapes(*r, white, black, At(4, 4), At(2, 4)));  // q occupied
   EXPECT_EQ(before.Differences(*r), "");
   auto broken = MakePosition(R"(
 . . . . . . . . .
@@ -240,14 +240,14 @@ TEST(ExtensionEscapes, TwoLibertyExtensionEscapesOnlyWhenTheLadderFails) {
 . . . . . . . . .
 . . . . . . O . .
 )");
-  EXPECT_EQ(ExtensionEscapes(*broken, white, black, At(4, 4), At(9, 1)), 1);
+  EXPECT_TRUE(ExtensionEscapes(*broken, white, black, At(4, 4), At(9, 1)));
   // More than two liberties need no read; none or one never escape.
-  EXPECT_EQ(ExtensionEscapes(*broken, white, black, At(5, 5), At(9, 1)), 1);
+  EXPECT_TRUE(ExtensionEscapes(*broken, white, black, At(5, 5), At(9, 1)));
   auto corner = MakePosition(R"(
 . X . . .
 X . . . .
 )");
-  EXPECT_EQ(ExtensionEscapes(*corner, white, black, At(1, 1), At(9, 9)), 0);
+  EXPECT_FALSE(ExtensionEscapes(*corner, white, black, At(1, 1), At(9, 9)));
 }
 
 // With captureStack too full for the captures a read could make, no read is
@@ -304,8 +304,8 @@ TEST(CanCaptureAfterTwoStones, StonesThatCloseTheLadderMouthCapture) {
 . X . . . . . . .
 )");
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(CanCaptureAfterTwoStones(*r, black, white, At(3, 4), At(4, 3), At(9, 1)), 1);
-  EXPECT_EQ(CanCaptureAfterTwoStones(*r, black, white, At(3, 4), At(3, 3), At(9, 1)), 0);  // q1 occupied
+  EXPECT_TRUE(CanCaptureAfterTwoStones(*r, black, white, At(3, 4), At(4, 3), At(9, 1)));
+  EXPECT_FALSE(CanCaptureAfterTwoStones(*r, black, white, At(3, 4), At(3, 3), At(9, 1)));  // q1 occupied
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -319,8 +319,8 @@ TEST(CounterCaptureWorth, BigNeighbourInAtariIsWorthTakingUnlessItsLibertyIsExcl
   UpdateChainTactics(*r);
   const int chain = ChainOf(*r, At(4, 3));
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(CounterCaptureWorth(*r, chain, At(9, 9), At(9, 8)), 1);
-  EXPECT_EQ(CounterCaptureWorth(*r, chain, At(6, 2), At(9, 8)), 0);
+  EXPECT_TRUE(CounterCaptureWorth(*r, chain, At(9, 9), At(9, 8)));
+  EXPECT_FALSE(CounterCaptureWorth(*r, chain, At(6, 2), At(9, 8)));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -341,15 +341,15 @@ TEST(LadderEscapeEdgeShape, SecondLineShapeMatchesInEveryOrientation) {
   test::ForEachSymmetry(secondLineEscape, [&](GameRecord& r, int symmetry) {
     const int p = TransformPoint(At(2, 4), symmetry);
     const ReadingSnapshot before(r);
-    EXPECT_EQ(LadderEscapeEdgeShape(r, black, white, p), 1);
+    EXPECT_TRUE(LadderEscapeEdgeShape(r, black, white, p));
     // A black edge stone of a group that is not weak spoils the shape.
     r.chainGroupLabel[ChainOf(r, TransformPoint(At(1, 3), symmetry))] = 2015;
-    EXPECT_EQ(LadderEscapeEdgeShape(r, black, white, p), 0);
+    EXPECT_FALSE(LadderEscapeEdgeShape(r, black, white, p));
     EXPECT_EQ(before.Differences(r), "");
   });
   // Off the second line nothing matches.
   auto r = MakePosition(secondLineEscape);
-  EXPECT_EQ(LadderEscapeEdgeShape(*r, black, white, At(3, 4)), 0);
+  EXPECT_FALSE(LadderEscapeEdgeShape(*r, black, white, At(3, 4)));
 }
 
 }  // namespace

@@ -56,20 +56,20 @@ TEST(IsCapturableIfPlayed, ThirdLineEdgeShapeIsLostEvenWhereTheLadderFails) {
   test::ForEachSymmetry(edgeShape, [&](GameRecord& r, int symmetry) {
     const int p = TransformPoint(At(3, 5), symmetry);
     const ReadingSnapshot before(r);
-    EXPECT_EQ(IsCapturableIfPlayed(r, white, black, r.moveCount, p), 1);
+    EXPECT_TRUE(IsCapturableIfPlayed(r, white, black, r.moveCount, p));
     // Neither ladder catches the stone.
     {
       ReadingStone stone(r, p, white, r.moveCount + 1);
       LiftedStones taken(r, black, RebuildReadingChains(r, r.moveCount + 1, black));
-      EXPECT_EQ(EdgeCaptureShape(r, black, p), 1);
+      EXPECT_TRUE(EdgeCaptureShape(r, black, p));
       int l1 = 0;
       int l2 = 0;
       ASSERT_TRUE(FindTwoLiberties(r, p, l1, l2));
       r.ladderDefender = white;
       r.ladderAttacker = black;
       r.ladderTarget = p;
-      EXPECT_EQ(ReadLadder(r, l1, l2, r.moveCount + 1), 0);
-      EXPECT_EQ(ReadLadder(r, l2, l1, r.moveCount + 1), 0);
+      EXPECT_FALSE(ReadLadder(r, l1, l2, r.moveCount + 1));
+      EXPECT_FALSE(ReadLadder(r, l2, l1, r.moveCount + 1));
     }
     EXPECT_EQ(before.Differences(r), "");
   });
@@ -81,7 +81,7 @@ TEST(IsCapturableIfPlayed, ThirdLineEdgeShapeIsLostEvenWhereTheLadderFails) {
 . . . X . . . . .
 . . . . X . . . .
 )");
-  EXPECT_EQ(IsCapturableIfPlayed(*inner, white, black, inner->moveCount, At(4, 5)), 0);
+  EXPECT_FALSE(IsCapturableIfPlayed(*inner, white, black, inner->moveCount, At(4, 5)));
 }
 
 TEST(IsChainCapturable, ListTopAtAPassShowsTheFaultAndAnswersZero) {
@@ -96,12 +96,12 @@ TEST(IsChainCapturable, ListTopAtAPassShowsTheFaultAndAnswersZero) {
   PlayMove(*r, 0);
   window.Clear();
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(IsChainCapturable(*r, white, black, r->moveCount, At(3, 4)), 0);
+  EXPECT_FALSE(IsChainCapturable(*r, white, black, r->moveCount, At(3, 4)));
   EXPECT_EQ(window.Text(TextSlot::Label19), "apple4 err!");
   EXPECT_EQ(before.Differences(*r), "");
   // The same chain read at the list top before the pass is captured.
   window.Clear();
-  EXPECT_EQ(IsChainCapturable(*r, white, black, r->moveCount - 1, At(3, 4)), 1);
+  EXPECT_TRUE(IsChainCapturable(*r, white, black, r->moveCount - 1, At(3, 4)));
   EXPECT_EQ(window.Text(TextSlot::Label19), "");
 }
 
@@ -113,11 +113,11 @@ TEST(IsChainCapturable, ChainAlreadyTakenByTheListedStonesIsCaptured) {
 . . X . .
 )");
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(IsChainCapturableAfterOneStone(*r, white, black, At(3, 2), At(3, 1)), 1);
-  EXPECT_EQ(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(3, 1), At(5, 5)), 1);
+  EXPECT_TRUE(IsChainCapturableAfterOneStone(*r, white, black, At(3, 2), At(3, 1)));
+  EXPECT_TRUE(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(3, 1), At(5, 5)));
   // Only the stone listed last (the first stone argument) captures: listed
   // first, the stone at (3,1) leaves a chain without liberties that is not read.
-  EXPECT_EQ(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(5, 5), At(3, 1)), 0);
+  EXPECT_FALSE(IsChainCapturableAfterTwoStones(*r, white, black, At(3, 2), At(5, 5), At(3, 1)));
   EXPECT_EQ(before.Differences(*r), "");
   EXPECT_EQ(ColourDiagram(*r, 3, 5), Diagram(R"(
 . . . . .
@@ -139,10 +139,10 @@ X O . .
     // White takes (1,1) from (1,2), listed last: the chain reads with two
     // liberties and is still lost, for black's atari at (3,1) makes white
     // connect into a single liberty at (1,3).
-    EXPECT_EQ(IsChainCapturableAfterExchange(r, white, black, at(2, 1), at(1, 2), at(9, 9)), 1);
+    EXPECT_TRUE(IsChainCapturableAfterExchange(r, white, black, at(2, 1), at(1, 2), at(9, 9)));
     // The same white stone listed below the last one: its capture is not
     // lifted, and a chain left in atari is not read.
-    EXPECT_EQ(IsChainCapturableAfterFourStones(r, white, black, at(2, 1), at(9, 8), at(9, 9), at(1, 2), at(8, 9)), 0);
+    EXPECT_FALSE(IsChainCapturableAfterFourStones(r, white, black, at(2, 1), at(9, 8), at(9, 9), at(1, 2), at(8, 9)));
     EXPECT_EQ(before.Differences(r), "");
   });
 }
@@ -186,8 +186,8 @@ TEST(CapturabilityWrappers, AnOccupiedStonePointAnswersZero) {
     EXPECT_EQ(before.Differences(g), "") << name;
   }
   // The same stones on free points give the ladder's answer.
-  EXPECT_EQ(IsChainCapturableAfterTwoStones(g, white, black, chain, f1, f2), 1);
-  EXPECT_EQ(IsCapturableAfterTwoStones(g, white, black, p, f1, f2), 0);
+  EXPECT_TRUE(IsChainCapturableAfterTwoStones(g, white, black, chain, f1, f2));
+  EXPECT_FALSE(IsCapturableAfterTwoStones(g, white, black, p, f1, f2));
 }
 
 TEST(LadderAfterStone, StoneOnThePathBreaksTheLadder) {
@@ -201,9 +201,9 @@ TEST(LadderAfterStone, StoneOnThePathBreaksTheLadder) {
   int y = 0;
   FindTwoLiberties(*r, At(3, 4), x, y);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(1, 9), At(3, 4)), 1);
-  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(7, 7), At(3, 4)), 0);
-  EXPECT_EQ(LadderAfterStone(*r, black, white, x, y, At(2, 4), At(3, 4)), 0);  // q taken
+  EXPECT_TRUE(LadderAfterStone(*r, black, white, x, y, At(1, 9), At(3, 4)));
+  EXPECT_FALSE(LadderAfterStone(*r, black, white, x, y, At(7, 7), At(3, 4)));
+  EXPECT_FALSE(LadderAfterStone(*r, black, white, x, y, At(2, 4), At(3, 4)));  // q taken
   EXPECT_EQ(before.Differences(*r), "");
   EXPECT_EQ(r->ladderTarget, At(3, 4));
 }

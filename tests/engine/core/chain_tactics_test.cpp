@@ -211,11 +211,11 @@ TEST(ChainTactics, EscapeLibertiesCountTheExtensionOnlyWhenNoLadderCatchesIt) {
 TEST(ChainTactics, StoneSurvivesLadderWithoutRoomToReadCountsAsEscaping) {
   auto r = MakePosition(ladderDiagram);
   const int extension = At(4, 5);
-  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, extension), 0) << "the ladder works";
-  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, At(4, 3)), 0) << "an occupied point";
+  EXPECT_FALSE(StoneSurvivesLadder(*r, black, white, extension)) << "the ladder works";
+  EXPECT_FALSE(StoneSurvivesLadder(*r, black, white, At(4, 3))) << "an occupied point";
   const auto colours = r->boardColour;
   r->captureStackTop = captureStackSize - 1;  // a full stack
-  EXPECT_EQ(StoneSurvivesLadder(*r, black, white, extension), 1);
+  EXPECT_TRUE(StoneSurvivesLadder(*r, black, white, extension));
   EXPECT_EQ(r->captureStackTop, captureStackSize - 1);
   EXPECT_EQ(r->boardColour, colours);
 }
@@ -260,7 +260,7 @@ TEST(ChainTactics, TwoLibertyChainsGetTheirLibertiesInFloodOrderOthersKeepTheirE
     int second = 0;
     if (r->chainLiberties[p] == 2) {
       ++twoLibertyChains;
-      ASSERT_EQ(FindTwoLiberties(*r, p, first, second), 1);
+      ASSERT_TRUE(FindTwoLiberties(*r, p, first, second));
       EXPECT_EQ(r->firstLiberty[k], first);
       EXPECT_EQ(r->secondLiberty[k], second);
     } else {

@@ -89,8 +89,8 @@ TEST(DirectMoves, AtariHoldsIsZeroOnOccupiedPointsAndLeavesTheBoard) {
   const auto colours = r->boardColour;
   const auto list = r->moveList;
   EXPECT_NE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)), 0);
-  EXPECT_EQ(AtariHolds(*r, white, black, At(5, 5), At(6, 5)), 0);
-  EXPECT_EQ(AtariHolds(*r, white, black, At(5, 6), At(5, 4)), 0);
+  EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 5), At(6, 5)));
+  EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 6), At(5, 4)));
   EXPECT_EQ(r->boardColour, colours);
   EXPECT_EQ(r->captureStackTop, 0);
   for (int i = 0; i <= r->moveCount; ++i) EXPECT_EQ(r->moveList[i], list[i]) << i;
@@ -100,7 +100,7 @@ TEST(DirectMoves, AtariHoldsWithoutRoomToReadFindsNoFollowUp) {
   auto r = MakePosition(checkedAtariDiagram);
   const auto colours = r->boardColour;
   r->captureStackTop = captureStackSize - 1;  // a full stack
-  EXPECT_EQ(AtariHolds(*r, white, black, At(5, 6), At(6, 5)), 0);
+  EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)));
   EXPECT_EQ(r->captureStackTop, captureStackSize - 1);
   EXPECT_EQ(r->boardColour, colours);
 }
@@ -468,16 +468,16 @@ TEST(DirectMoves, SmallNeighbourhoodTests) {
       "X . O\n"
       ". . .");
   r->groupLabel[At(2, 1)] = neutralRegion;
-  EXPECT_EQ(NoNeutralNeighbour(*r, At(2, 2)), 0);
-  EXPECT_EQ(NoNeutralNeighbour(*r, At(1, 2)), 1);
-  EXPECT_EQ(FirstLineFreePoint(*r, black, At(2, 1)), 0) << "beside a black stone";
-  EXPECT_EQ(FirstLineFreePoint(*r, white, At(1, 2)), 1);
-  EXPECT_EQ(FirstLineFreePoint(*r, white, At(2, 2)), 0) << "second line";
+  EXPECT_FALSE(NoNeutralNeighbour(*r, At(2, 2)));
+  EXPECT_TRUE(NoNeutralNeighbour(*r, At(1, 2)));
+  EXPECT_FALSE(FirstLineFreePoint(*r, black, At(2, 1))) << "beside a black stone";
+  EXPECT_TRUE(FirstLineFreePoint(*r, white, At(1, 2)));
+  EXPECT_FALSE(FirstLineFreePoint(*r, white, At(2, 2))) << "second line";
   r->groupLabel[At(3, 1)] = 3;
-  EXPECT_EQ(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white), 0);
+  EXPECT_FALSE(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white));
   PlayStone(*r, white, At(2, 1));
   r->groupLabel[At(2, 1)] = 3;
-  EXPECT_EQ(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white), 1);
+  EXPECT_TRUE(ChainTouchesLabelledStone(*r, ChainOf(*r, At(1, 1)), white));
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ struct TacticalFact {
   Question question;
   int column;
   int row;
-  int captured;
+  bool captured;
 };
 
-int Ask(GameRecord& r, Question question, int p) {
+bool Ask(GameRecord& r, Question question, int p) {
   switch (question) {
     case Question::Ladder: return LadderCapturesTwoLibertyChain(r, white, black, p);
     case Question::Chain: return IsChainCapturable(r, white, black, r.moveCount, p);
@@ -45,7 +45,7 @@ int Ask(GameRecord& r, Question question, int p) {
       RebuildReadingChains(r, r.moveCount, black);
       return LadderThreeLibertyCase(r, white, black, r.moveCount, p);
   }
-  return -1;
+  return false;
 }
 
 // The ladder of the white stone at (3,4): black gives atari from below and the
@@ -122,16 +122,16 @@ X X X . .
 )";
 
 const std::vector<TacticalFact> tacticalFacts = {
-    {"LadderCaptures", ladder, Question::Ladder, 3, 4, 1},
-    {"LadderCapturesTheChain", ladder, Question::Chain, 3, 4, 1},
+    {"LadderCaptures", ladder, Question::Ladder, 3, 4, true},
+    {"LadderCapturesTheChain", ladder, Question::Chain, 3, 4, true},
     {"StonePlayedIntoALadderIsLost", R"(
 . . . . . . . . .
 . . . . . . . . .
 . . X X . . . . .
 . X . . . . . . .
-)", Question::PlayedStone, 3, 4, 1},
-    {"LadderBrokenByAFriendlyStone", ladderWithBreaker, Question::Ladder, 3, 4, 0},
-    {"LadderBrokenByAFriendlyStoneLeavesTheChain", ladderWithBreaker, Question::Chain, 3, 4, 0},
+)", Question::PlayedStone, 3, 4, true},
+    {"LadderBrokenByAFriendlyStone", ladderWithBreaker, Question::Ladder, 3, 4, false},
+    {"LadderBrokenByAFriendlyStoneLeavesTheChain", ladderWithBreaker, Question::Chain, 3, 4, false},
     {"StonePlayedIntoABrokenLadderLives", R"(
 . . . . . . . . .
 . . . . . . . . .
@@ -140,13 +140,13 @@ const std::vector<TacticalFact> tacticalFacts = {
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . O . .
-)", Question::PlayedStone, 3, 4, 0},
-    {"ExtensionJoiningAFriendlyStoneEscapes", breakerBesideTheChain, Question::Ladder, 3, 4, 0},
-    {"ChainEscapesByCapturingAChaser", chaserInAtari, Question::Ladder, 3, 4, 0},
-    {"ChainEscapesByCapturingAChaserWhenTheChainIsRead", chaserInAtari, Question::Chain, 3, 4, 0},
-    {"LadderStoneThatCanBeCapturedFails", atariStoneCapturable, Question::Ladder, 3, 4, 0},
-    {"LadderStoneThatCanBeCapturedLeavesTheChain", atariStoneCapturable, Question::Chain, 3, 4, 0},
-    {"NetCapturesTheChain", net, Question::Chain, 5, 5, 1},
+)", Question::PlayedStone, 3, 4, false},
+    {"ExtensionJoiningAFriendlyStoneEscapes", breakerBesideTheChain, Question::Ladder, 3, 4, false},
+    {"ChainEscapesByCapturingAChaser", chaserInAtari, Question::Ladder, 3, 4, false},
+    {"ChainEscapesByCapturingAChaserWhenTheChainIsRead", chaserInAtari, Question::Chain, 3, 4, false},
+    {"LadderStoneThatCanBeCapturedFails", atariStoneCapturable, Question::Ladder, 3, 4, false},
+    {"LadderStoneThatCanBeCapturedLeavesTheChain", atariStoneCapturable, Question::Chain, 3, 4, false},
+    {"NetCapturesTheChain", net, Question::Chain, 5, 5, true},
     {"NetCapturesAStonePlayedThere", R"(
 . . . . . . . . .
 . . . . . . . . .
@@ -156,28 +156,28 @@ const std::vector<TacticalFact> tacticalFacts = {
 . . . X . . . . .
 . . . . . . . . .
 . . . . . . . O .
-)", Question::PlayedStone, 5, 5, 1},
-    {"TwoTwoStoneUnderAWallIsLost", cornerTwoTwo, Question::PlayedStone, 2, 2, 1},
-    {"SnapbackIsNotReadWhenBothApproachesAreSelfAtari", snapback, Question::Chain, 3, 1, 0},
+)", Question::PlayedStone, 5, 5, true},
+    {"TwoTwoStoneUnderAWallIsLost", cornerTwoTwo, Question::PlayedStone, 2, 2, true},
+    {"SnapbackIsNotReadWhenBothApproachesAreSelfAtari", snapback, Question::Chain, 3, 1, false},
     // Black (3,2) leaves the white pair two liberties, and either answer loses:
     // after (2,1) black's (3,1) leaves one liberty, and (1,1) leaves one at once.
     {"ThreeLibertyChainInAClosedCornerIsCapturedInTwoMoves", R"(
 . . . X .
 O O . X .
 X X X X .
-)", Question::ThreeLiberties, 2, 2, 1},
+)", Question::ThreeLiberties, 2, 2, true},
     // Every liberty of the white chain is an eye where a black stone has no liberty.
     {"ThreeLibertyChainWithEyesIsNotCaptured", R"(
 . O . O . X
 O O O O O X
 X X X X X X
-)", Question::ThreeLiberties, 2, 2, 0},
+)", Question::ThreeLiberties, 2, 2, false},
     {"StoneWithOneLibertyIsLost", R"(
 . O X . . . . . .
 . O X . . . . . .
 O O X . . . . . .
 X X . . . . . . .
-)", Question::PlayedStone, 1, 1, 1},
+)", Question::PlayedStone, 1, 1, true},
 };
 
 class TacticalFactTest : public ::testing::TestWithParam<TacticalFact> {};
@@ -211,7 +211,7 @@ TEST(ReadLadder, TakesBackEveryTrialStoneOfALongChase) {
   int y = 0;
   auto r = LadderPosition(x, y);
   const ReadingSnapshot before(*r);
-  ASSERT_EQ(ReadLadder(*r, x, y, r->moveCount), 1);
+  ASSERT_TRUE(ReadLadder(*r, x, y, r->moveCount));
   EXPECT_EQ(before.Differences(*r), "");
   // The chase ran to the far corner: its deepest stones were listed there.
   EXPECT_EQ(r->moveList[r->moveCount + 22], At(9, 9));
@@ -223,14 +223,14 @@ TEST(ReadLadder, ReadThatWouldRunPastTheMoveListEscapes) {
   auto r = LadderPosition(x, y);
   const ReadingSnapshot before(*r);
   // With the list top just below the end of moveList no level fits: the chain escapes.
-  EXPECT_EQ(ReadLadder(*r, x, y, moveListSize - 2), 0);
-  EXPECT_EQ(ReadLadder(*r, x, y, moveListSize - 1), 0);
+  EXPECT_FALSE(ReadLadder(*r, x, y, moveListSize - 2));
+  EXPECT_FALSE(ReadLadder(*r, x, y, moveListSize - 1));
   // Passes listed between the real moves and the list top leave the position
   // as it is: with room for all eleven levels the chase still captures, with
   // room for five it is cut off and the chain escapes.
   for (int i = r->moveCount + 1; i < moveListSize; ++i) r->moveList[i] = 0;
-  EXPECT_EQ(ReadLadder(*r, x, y, moveListSize - 30), 1);
-  EXPECT_EQ(ReadLadder(*r, x, y, moveListSize - 12), 0);
+  EXPECT_TRUE(ReadLadder(*r, x, y, moveListSize - 30));
+  EXPECT_FALSE(ReadLadder(*r, x, y, moveListSize - 12));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -240,7 +240,7 @@ TEST(ReadLadder, ReadWithoutRoomOnTheCaptureStackEscapes) {
   auto r = LadderPosition(x, y);
   r->captureStackTop = captureStackSize - 10;
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(ReadLadder(*r, x, y, r->moveCount), 0);
+  EXPECT_FALSE(ReadLadder(*r, x, y, r->moveCount));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -249,8 +249,8 @@ TEST(ReadLadder, LadderFromATakenPointEscapesWithoutTouchingTheBoard) {
   int y = 0;
   auto r = LadderPosition(x, y);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(ReadLadder(*r, x, At(3, 3), r->moveCount), 0);
-  EXPECT_EQ(ReadLadder(*r, At(2, 4), y, r->moveCount), 0);
+  EXPECT_FALSE(ReadLadder(*r, x, At(3, 3), r->moveCount));
+  EXPECT_FALSE(ReadLadder(*r, At(2, 4), y, r->moveCount));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -269,7 +269,7 @@ struct CounterCaptureLadder {
     top = r->moveCount;
     for (int i = top + 1; i < moveListSize; ++i) r->moveList[i] = 0;
   }
-  int Read() { return ReadLadder(*r, extension, atari, top); }
+  bool Read() { return ReadLadder(*r, extension, atari, top); }
 };
 
 TEST(ReadLadder, DefenderTakesTheChaserInAtariWhenItsExtensionWouldBeInAtari) {
@@ -282,7 +282,7 @@ TEST(ReadLadder, DefenderTakesTheChaserInAtariWhenItsExtensionWouldBeInAtari) {
 . . O X O . X
 )");
   const ReadingSnapshot before(*read.r);
-  EXPECT_EQ(read.Read(), 0);
+  EXPECT_FALSE(read.Read());
   EXPECT_EQ(read.r->moveList[read.top + 1], read.atari);
   EXPECT_EQ(read.r->moveList[read.top + 2], At(4, 6));  // the capture, listed in place of the extension
   EXPECT_EQ(before.Differences(*read.r), "");
@@ -290,7 +290,7 @@ TEST(ReadLadder, DefenderTakesTheChaserInAtariWhenItsExtensionWouldBeInAtari) {
   // fails at the extension.
   read.r->chainId[At(4, 6)] = koMark;
   for (int i = read.top + 1; i < moveListSize; ++i) read.r->moveList[i] = 0;
-  EXPECT_EQ(read.Read(), 0);
+  EXPECT_FALSE(read.Read());
   EXPECT_EQ(read.r->moveList[read.top + 2], read.extension);
   EXPECT_EQ(read.r->moveList[read.top + 3], 0);
 }
@@ -305,7 +305,7 @@ TEST(ReadLadder, TwoCapturableChasersFailTheLadderBeforeTheExtension) {
 . . O X O . .
 )");
   const ReadingSnapshot before(*read.r);
-  EXPECT_EQ(read.Read(), 0);
+  EXPECT_FALSE(read.Read());
   EXPECT_EQ(read.r->moveList[read.top + 1], read.atari);
   EXPECT_EQ(read.r->moveList[read.top + 2], 0);
   EXPECT_EQ(before.Differences(*read.r), "");
@@ -320,7 +320,7 @@ TEST(ReadTwoMoveCapture, AnyOccupiedPointAnswersZeroWithoutLayingAStone) {
   for (const auto& c : cases) {
     const ReadingSnapshot before(*r);
     const std::vector<int> listAbove(r->moveList.begin() + r->moveCount + 1, r->moveList.begin() + r->moveCount + 3);
-    EXPECT_EQ(ReadTwoMoveCapture(*r, white, black, r->moveCount, c.pz, c.p2, c.p1), 0);
+    EXPECT_FALSE(ReadTwoMoveCapture(*r, white, black, r->moveCount, c.pz, c.p2, c.p1));
     EXPECT_EQ(before.Differences(*r), "");
     EXPECT_EQ(std::vector<int>(r->moveList.begin() + r->moveCount + 1, r->moveList.begin() + r->moveCount + 3),
               listAbove);
@@ -335,7 +335,7 @@ TEST(NetCaptures, LibertiesThatAreNotDiagonalGiveNoNet) {
 )");
   RebuildReadingChains(*r, r->moveCount, black);
   const ReadingSnapshot before(*r);
-  EXPECT_EQ(NetCaptures(*r, white, black, r->moveCount, At(3, 1), At(1, 1), At(2, 1)), 0);
+  EXPECT_FALSE(NetCaptures(*r, white, black, r->moveCount, At(3, 1), At(1, 1), At(2, 1)));
   EXPECT_EQ(before.Differences(*r), "");
 }
 
@@ -372,9 +372,9 @@ TEST(HasLoneNeighbour, NeedsANeighbourThatTouchesNoOtherStoneOfItsColour) {
 . . . . X .
 . . . . X .
 )");
-  EXPECT_EQ(HasLoneNeighbour(*r, black, At(2, 3)), 1);  // (2,2) stands alone
-  EXPECT_EQ(HasLoneNeighbour(*r, black, At(4, 3)), 0);  // (5,3) touches (5,4)
-  EXPECT_EQ(HasLoneNeighbour(*r, white, At(2, 3)), 0);
+  EXPECT_TRUE(HasLoneNeighbour(*r, black, At(2, 3)));  // (2,2) stands alone
+  EXPECT_FALSE(HasLoneNeighbour(*r, black, At(4, 3)));  // (5,3) touches (5,4)
+  EXPECT_FALSE(HasLoneNeighbour(*r, white, At(2, 3)));
 }
 
 }  // namespace

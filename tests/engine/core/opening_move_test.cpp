@@ -4,29 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/draws.h"
 #include "support/board_diagram.h"
 
 namespace go {
 namespace {
-
-// Seeds rand() so that its next draws modulo 10 are exactly draws.
-void SeedForDraws(const std::vector<int>& draws) {
-  for (unsigned seed = 1; seed < 20000000; ++seed) {
-    std::srand(seed);
-    bool match = true;
-    for (int d : draws) match = match && std::rand() % 10 == d;
-    if (match) {
-      std::srand(seed);
-      return;
-    }
-  }
-  throw std::runtime_error("no seed gives these draws");
-}
 
 // The opening blocks on the board as a diagram shows them, columns and rows
 // 1..9: block 1 is columns 5-7, rows 3-5; block 2 columns 5-7, rows 5-7;
@@ -37,9 +22,11 @@ TEST(OpeningMove, OnAnEmptyBoardEachDrawPicksItsPointOfTheFirstBlock) {
                             test::At(7, 5), test::At(6, 5), test::At(5, 5), test::At(6, 4), test::At(6, 4)};
   for (int draw = 0; draw < 10; ++draw) {
     auto r = std::make_unique<GameRecord>();
-    SeedForDraws({draw});
-    EXPECT_EQ(ChooseOpeningMove(*r), 1) << "draw " << draw;
+    // A draw counts modulo 10: 10 + draw picks the same point as draw.
+    StatedDraws draws({10 + draw});
+    EXPECT_TRUE(ChooseOpeningMove(*r)) << "draw " << draw;
     EXPECT_EQ(r->chosenMove, expected[draw]) << "draw " << draw;
+    EXPECT_EQ(draws.Used(), 1) << "draw " << draw;
   }
 }
 
@@ -47,8 +34,8 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
   struct Case {
     const char* name;
     const char* diagram;
-    std::vector<int> draws;  // one per block the move looks inside
-    int result;
+    std::vector<int> draws;  // one per block the move looks inside, and no more
+    bool found;
     int chosen;
   };
   const Case cases[] = {
@@ -58,12 +45,12 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . . O . . .
        )",
-       {8}, 1, test::At(6, 6)},
+       {8}, true, test::At(6, 6)},
       {"the point drawn in block 1 touches a stone outside it: block 2 is tried, not block 1 again", R"(
         . . . . . . . . .
         . . . . X . . . .
        )",
-       {0, 3}, 1, test::At(5, 6)},
+       {0, 3}, true, test::At(5, 6)},
       {"blocks 1, 2 and 3 each hold a stone: block 4", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -72,7 +59,7 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . . X . . .
        )",
-       {9}, 1, test::At(4, 6)},
+       {9}, true, test::At(4, 6)},
       {"a stone on the centre point lies in every block", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -80,7 +67,7 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . . . X . . . .
        )",
-       {}, 0, 0},
+       {}, false, 0},
       {"every drawn point touches a stone outside its block", R"(
         . . . . . . . . .
         . . X . . . X . .
@@ -91,19 +78,16 @@ TEST(OpeningMove, BlocksWithAStoneOrAPointNextToAStoneArePassedOver) {
         . . . . . . . . .
         . . X . . . X . .
        )",
-       {2, 0, 0, 5}, 0, 0},
+       {2, 0, 0, 5}, false, 0},
   };
   for (const Case& c : cases) {
     auto r = test::MakePosition(c.diagram);
-    // A last draw of 7 after the listed ones shows how many the move used.
-    std::vector<int> draws = c.draws;
-    draws.push_back(7);
-    SeedForDraws(draws);
-    EXPECT_EQ(ChooseOpeningMove(*r), c.result) << c.name;
-    if (c.result == 1) {
+    StatedDraws draws(c.draws);
+    EXPECT_EQ(ChooseOpeningMove(*r), c.found) << c.name;
+    if (c.found) {
       EXPECT_EQ(r->chosenMove, c.chosen) << c.name;
     }
-    EXPECT_EQ(std::rand() % 10, 7) << c.name << ": one draw per block looked inside";
+    EXPECT_EQ(draws.Used(), static_cast<int>(c.draws.size())) << c.name << ": one draw per block looked inside";
   }
 }
 

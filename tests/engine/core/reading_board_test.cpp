@@ -150,9 +150,9 @@ O X O . .
 )");
   RebuildReadingChains(*r, r->moveCount, black);
   // (2,2) sees one lone black stone in atari, (3,2) none: the pair holds.
-  EXPECT_EQ(ReadingLibertyPairHolds(*r, black, At(2, 2), At(3, 2), At(2, 2) - At(3, 2)), 1);
+  EXPECT_TRUE(ReadingLibertyPairHolds(*r, black, At(2, 2), At(3, 2), At(2, 2) - At(3, 2)));
   // Points neither adjacent nor one apart never hold.
-  EXPECT_EQ(ReadingLibertyPairHolds(*r, black, At(1, 2), At(5, 2), At(1, 2) - At(5, 2)), 0);
+  EXPECT_FALSE(ReadingLibertyPairHolds(*r, black, At(1, 2), At(5, 2), At(1, 2) - At(5, 2)));
   // Two black stones in atari beside one point.
   auto two = MakePosition(R"(
 O X O . .
@@ -160,7 +160,7 @@ O X O . .
 . . O . .
 )");
   RebuildReadingChains(*two, two->moveCount, black);
-  EXPECT_EQ(ReadingAtMostOneSingleAtariNeighbour(*two, black, At(2, 2)), 0);
+  EXPECT_FALSE(ReadingAtMostOneSingleAtariNeighbour(*two, black, At(2, 2)));
 }
 
 TEST(ReadingOnePointGapHolds, NeedsALoneStoneBesideTheFirstPointNextToTheEmptySecond) {
@@ -172,10 +172,10 @@ TEST(ReadingOnePointGapHolds, NeedsALoneStoneBesideTheFirstPointNextToTheEmptySe
 )");
   RebuildReadingChains(*r, r->moveCount, white);
   // The lone black stone (3,2) touches p = (3,3); q = (4,2) is one of its other neighbours and empty.
-  EXPECT_EQ(ReadingOnePointGapHolds(*r, black, At(3, 3), At(4, 2)), 1);
-  EXPECT_EQ(ReadingLibertyPairHolds(*r, black, At(3, 3), At(4, 2), At(3, 3) - At(4, 2)), 1);
+  EXPECT_TRUE(ReadingOnePointGapHolds(*r, black, At(3, 3), At(4, 2)));
+  EXPECT_TRUE(ReadingLibertyPairHolds(*r, black, At(3, 3), At(4, 2), At(3, 3) - At(4, 2)));
   // q not beside that stone.
-  EXPECT_EQ(ReadingOnePointGapHolds(*r, black, At(3, 3), At(5, 3)), 0);
+  EXPECT_FALSE(ReadingOnePointGapHolds(*r, black, At(3, 3), At(5, 3)));
 }
 
 TEST(FewShortNeighboursInReading, CountsShortContactsAndRefusesTrialStonesAndLostGroups) {
@@ -188,17 +188,17 @@ TEST(FewShortNeighboursInReading, CountsShortContactsAndRefusesTrialStonesAndLos
 )");
   RebuildReadingChains(*r, r->moveCount, black);
   const int whiteChain = r->readingChainId[At(3, 3)];
-  EXPECT_EQ(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 3), 1);  // no contact
-  EXPECT_EQ(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 4), 1);  // (2,2) only
-  EXPECT_EQ(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 6), 0);  // two contacts
+  EXPECT_TRUE(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 3));  // no contact
+  EXPECT_TRUE(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 4));  // (2,2) only
+  EXPECT_FALSE(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 6));  // two contacts
   r->groupLabel[At(2, 2)] = -2;
-  EXPECT_EQ(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 4), 0);
+  EXPECT_FALSE(FewShortNeighboursInReading(*r, black, whiteChain, r->moveCount, 4));
   r->groupLabel[At(2, 2)] = 0;
   // A black trial stone beside the chain is never counted as a mere contact.
   const int top = r->moveCount + 1;
   ReadingStone stone(*r, At(2, 4), black, top);
   LiftedStones taken(*r, white, RebuildReadingChains(*r, top, white));
-  EXPECT_EQ(FewShortNeighboursInReading(*r, black, r->readingChainId[At(3, 3)], top, 4), 0);
+  EXPECT_FALSE(FewShortNeighboursInReading(*r, black, r->readingChainId[At(3, 3)], top, 4));
 }
 
 }  // namespace

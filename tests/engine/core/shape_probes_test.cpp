@@ -39,9 +39,9 @@ TEST(ShapeProbes, TheRemainingLibertyBehindTwoBlocks) {
   auto r = MakePosition(threeLibertyStone);
   UpdateChainTactics(*r);
   const auto before = r->boardColour;
-  EXPECT_EQ(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), At(5, 4)), 1);
+  EXPECT_TRUE(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), At(5, 4)));
   EXPECT_EQ(FindUnladderedLiberty(*r, white, black, At(6, 5), At(5, 4), At(5, 5)), At(5, 6));
-  EXPECT_EQ(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), At(4, 5)), 0) << "q2 occupied";
+  EXPECT_FALSE(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), At(4, 5))) << "q2 occupied";
   EXPECT_EQ(FindUnladderedLiberty(*r, white, black, At(4, 5), At(5, 4), At(5, 5)), 0) << "q1 occupied";
   r->chainId[At(5, 6)] = selfAtariMark;
   EXPECT_EQ(FindUnladderedLiberty(*r, white, black, At(6, 5), At(5, 4), At(5, 5)), 0)
@@ -50,15 +50,15 @@ TEST(ShapeProbes, TheRemainingLibertyBehindTwoBlocks) {
 
   // Blocking both liberties of a two-liberty chain leaves none to find.
   auto two = MakePosition(escapeByCaptureDiagram);
-  EXPECT_EQ(CanEscapeAfterTwoBlocks(*two, black, At(5, 5), At(6, 5), At(5, 6)), 0);
-  EXPECT_EQ(EscapeWithCaptureAfterBlocks(*two, white, black, At(6, 5), At(5, 6), At(5, 5)), 0);
+  EXPECT_FALSE(CanEscapeAfterTwoBlocks(*two, black, At(5, 5), At(6, 5), At(5, 6)));
+  EXPECT_FALSE(EscapeWithCaptureAfterBlocks(*two, white, black, At(6, 5), At(5, 6), At(5, 5)));
 }
 
 TEST(ShapeProbes, EscapeWithCaptureCountsTheStonesTheExtensionTakes) {
   auto r = MakePosition(escapeByCaptureDiagram);
   const int farAway = At(9, 9);
-  EXPECT_EQ(EscapeWithCaptureAfterBlocks(*r, white, black, At(6, 5), farAway, At(5, 5)), 1);
-  EXPECT_EQ(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), farAway), 0)
+  EXPECT_TRUE(EscapeWithCaptureAfterBlocks(*r, white, black, At(6, 5), farAway, At(5, 5)));
+  EXPECT_FALSE(CanEscapeAfterTwoBlocks(*r, black, At(5, 5), At(6, 5), farAway))
       << "without the capture the extension has one liberty";
 
   // Without the black stone (5,8) the white stone is not in atari.
@@ -70,7 +70,7 @@ TEST(ShapeProbes, EscapeWithCaptureCountsTheStonesTheExtensionTakes) {
       ". . . O X . . . .\n"
       ". . . O . O . . .\n"
       ". . . X O X . . .");
-  EXPECT_EQ(EscapeWithCaptureAfterBlocks(*safe, white, black, At(6, 5), farAway, At(5, 5)), 0);
+  EXPECT_FALSE(EscapeWithCaptureAfterBlocks(*safe, white, black, At(6, 5), farAway, At(5, 5)));
   EXPECT_EQ(safe->boardColour[farAway], empty);
 }
 
@@ -167,7 +167,7 @@ TEST(ShapeProbes, RealEyeNeedsOwnNeighboursAndDiagonals) {
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       EXPECT_EQ(IsRealEye(r, black, TransformPoint(c.p, s)), c.expected);
-      EXPECT_EQ(IsRealEye(r, white, TransformPoint(c.p, s)), 0);
+      EXPECT_FALSE(IsRealEye(r, white, TransformPoint(c.p, s)));
     });
   }
 }
@@ -257,9 +257,9 @@ TEST(ShapeProbes, TwoPointEyeKillAfterMovesLaysBothStonesFirst) {
   const int libertyChain = ChainOf(*r, At(2, 4));
   ASSERT_EQ(r->chainLiberties[At(2, 4)], 2);
   const auto colours = r->boardColour;
-  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)), 1);
-  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(2, 5)), 1);
-  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(2, 4)), 0)
+  EXPECT_TRUE(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)));
+  EXPECT_TRUE(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(2, 5)));
+  EXPECT_FALSE(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(2, 4)))
       << "p occupied";
   EXPECT_EQ(r->boardColour, colours);
   EXPECT_EQ(r->captureStackTop, 0);
@@ -267,12 +267,12 @@ TEST(ShapeProbes, TwoPointEyeKillAfterMovesLaysBothStonesFirst) {
   EXPECT_EQ(r->readingChainId[At(2, 5)], 0);
   // Without room to lay the two stones no kill is found.
   r->captureStackTop = captureStackSize - 1;
-  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)), 0);
+  EXPECT_FALSE(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)));
   EXPECT_EQ(r->boardColour, colours);
   r->captureStackTop = 0;
   // Without the two-point region there is no eye to kill.
   r->regionCode[At(3, 3)] = 0;
-  EXPECT_EQ(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)), 0);
+  EXPECT_FALSE(FindTwoPointEyeKillAfterMoves(*r, white, black, libertyChain, eyeChain, s, At(1, 4)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/direct_moves.h"
 #include "engine/core/shape_probes.h"
 #include "engine/rulebooks/shape_services.h"
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "tests/engine/core/reading_snapshot.h"
 #include "tests/support/board_diagram.h"
@@ -108,7 +109,7 @@ void CheckPosition(GameRecord& r) {
         ExtensionForThree(r, c, p);
         IsRealEye(r, c, p);
         IsCornerPoint(r, p);
-        if (cp > 0 && r.boardColour[cp] > 0) {
+        if (cp > 0 && IsStone(r, cp)) {
           EscapeWithCaptureAfterBlocks(r, o, c, p, far, cp);
           CanEscapeAfterTwoBlocks(r, c, cp, p, far);
           FindUnladderedLiberty(r, o, c, p, far, cp);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/codes.h"
 #include "support/recording_window.h"
 
 namespace go {
@@ -84,7 +85,7 @@ TEST_F(PatternChecks, EveryGameStartReportsEyeDataErrorUntilTheFilesAreRead) {
 }
 
 TEST_F(PatternChecks, AGameStartAgainstTheComputerAlsoReportsPatternDataError) {
-  r->gameMode = 1;
+  r->gameMode = againstComputer;
   LoadPatternFiles(*r);
   CheckPatternData(*r);
   EXPECT_EQ(window.Text(TextSlot::Label20), "eye data error!");

@@ -131,7 +131,7 @@ TEST(StoneNeedsNoHelp, OwnUnitStatusOrLabelIsEnough) {
 TEST(StoneNeedsNoHelp, OpponentStatusDigitMakesItStrong) {
   auto r = MakePosition(". . . . .\n. . O . .\n. . X . .");
   LabelStones(*r, 2500, 1);
-  EXPECT_EQ(StoneNeedsNoHelp(*r, At(3, 3)), 1);
+  EXPECT_TRUE(StoneNeedsNoHelp(*r, At(3, 3)));
 }
 
 // ---- CanLeaveChainAlone: black stones; white attacks. White stones carry
@@ -336,16 +336,16 @@ TEST(CanLeaveChainAlone, SecondLineStone) {
     const int sv = TransformPoint(v, symmetry);
     auto r = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
     LabelStones(*r, 1000, 5);
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, sv, 2), 1) << "both inward diagonals filled";
+    EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "both inward diagonals filled";
     r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 3;
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, sv, 2), 0) << "a vital point on the edge side";
+    EXPECT_FALSE(CanLeaveChainAlone(*r, white, sv, 2)) << "a vital point on the edge side";
     r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 2;
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, sv, 2), 1) << "other vital marks do not count";
+    EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "other vital marks do not count";
 
     auto open = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
     open->boardColour[TransformPoint(At(6, 7), symmetry)] = empty;  // the diagonal opened as a probe would
     LabelStones(*open, 1000, 5);
-    EXPECT_EQ(CanLeaveChainAlone(*open, white, sv, 2), 0) << "an inward diagonal empty";
+    EXPECT_FALSE(CanLeaveChainAlone(*open, white, sv, 2)) << "an inward diagonal empty";
   }
 }
 
@@ -365,14 +365,14 @@ TEST(CanLeaveChainAlone, StoneInAtari) {
   auto r = fresh(0);
   ASSERT_EQ(r->chainLiberties[v], 1);
   const int k = ChainOf(*r, v);
-  EXPECT_EQ(CanLeaveChainAlone(*r, white, v, 2), 1) << "the liberty table not written yet";
+  EXPECT_TRUE(CanLeaveChainAlone(*r, white, v, 2)) << "the liberty table not written yet";
   r->atariLiberty[k] = At(2, 5);
-  EXPECT_EQ(CanLeaveChainAlone(*r, white, v, 2), 1) << "nothing around the liberty";
+  EXPECT_TRUE(CanLeaveChainAlone(*r, white, v, 2)) << "nothing around the liberty";
   r->eyeShapeFlag[k] = 1;
-  EXPECT_EQ(CanLeaveChainAlone(*r, white, v, 2), 0) << "an eye shape";
+  EXPECT_FALSE(CanLeaveChainAlone(*r, white, v, 2)) << "an eye shape";
 
   auto later = fresh(1);
-  EXPECT_EQ(CanLeaveChainAlone(*later, white, v, 2), 0) << "the open side towards the centre from move six";
+  EXPECT_FALSE(CanLeaveChainAlone(*later, white, v, 2)) << "the open side towards the centre from move six";
 }
 
 // A stone in atari between own diagonal stones, when black is not to move: the
@@ -443,12 +443,12 @@ TEST(ChainSafety, LeavesTheRecordAsFound) {
 TEST(NoHighMarkNeighbour, MarksAbove1497Count) {
   auto r = MakePosition(". . .\n. X .\n. . .");
   const int v = At(2, 2);
-  EXPECT_EQ(NoHighMarkNeighbour(*r, v), 1);
-  for (int mark : {1497, 1498, 1500, 1501, 600}) {
+  EXPECT_TRUE(NoHighMarkNeighbour(*r, v));
+  for (int mark : {selfAtariMark, bannedMark, searchSuicideMark, suicideMark, koMark}) {
     SCOPED_TRACE(mark);
     const int saved = r->chainId[At(2, 3)];
     r->chainId[At(2, 3)] = mark;
-    EXPECT_EQ(NoHighMarkNeighbour(*r, v), mark > 1497 ? 0 : 1);
+    EXPECT_EQ(NoHighMarkNeighbour(*r, v), mark <= selfAtariMark);
     r->chainId[At(2, 3)] = saved;
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/candidate_list.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
+#include "game/draws.h"
 #include "tests/engine/search/search_fakes.h"
 #include "tests/engine/search/think_snapshot.h"
 #include "tests/support/board_diagram.h"
@@ -31,7 +32,7 @@ void PrepareThink(GameRecord& r, int depthLimit) {
   MarkSearchPoints(r, Opponent(ToMove(r)), ToMove(r));
 }
 
-int Think(GameRecord& r) { return ThinkMove(r, Opponent(ToMove(r)), ToMove(r)); }
+bool Think(GameRecord& r) { return ThinkMove(r, Opponent(ToMove(r)), ToMove(r)); }
 
 // Every empty point refused, so that no finder of the cascade has a point to offer.
 void BanEveryEmptyPoint(GameRecord& r) {
@@ -68,11 +69,12 @@ TEST(ThinkMove, TheOpeningMoveComesBeforeAnyTableOrSearchInTheFirstSevenMoves) {
     tree.proposals[{}] = {{At(3, 3), 4}};
     FakeSearch fake(tree, *r);
     PrepareThink(*r, 1);
-    EXPECT_EQ(Think(*r), 1);
-    const int x = r->chosenMove / 21 - 5;
-    const int y = r->chosenMove % 21 - 5;
+    // Draw 8 picks the 4-4 point of the first opening block (columns 5-7, rows 3-5).
+    const StatedDraws draws({8});
+    EXPECT_TRUE(Think(*r));
     if (c.opening) {
-      EXPECT_TRUE(x >= 5 && x <= 7 && y >= 3 && y <= 5) << "the first opening block, columns 5-7 and rows 3-5";
+      EXPECT_EQ(r->chosenMove, At(6, 4));
+      EXPECT_EQ(draws.Used(), 1);
       EXPECT_TRUE(linesProposed.empty());
     } else {
       EXPECT_EQ(r->chosenMove, At(3, 3));
@@ -90,7 +92,7 @@ TEST(ThinkMove, AtLevelOneTheSelectionChoosesTheMoveWithoutSearchingOrReadingThe
   FakeSearch fake(tree, *r);
   PrepareThink(*r, 1);
   r->thinkSeconds = 99;
-  EXPECT_EQ(Think(*r), 1);
+  EXPECT_TRUE(Think(*r));
   EXPECT_EQ(r->chosenMove, At(7, 7));
   EXPECT_EQ(r->searchNodeCount, 0);
   EXPECT_EQ(r->pickedCount, 0);
@@ -102,10 +104,10 @@ TEST(ThinkMove, AtLevelOneTheSelectionChoosesTheMoveWithoutSearchingOrReadingThe
 TEST(ThinkMove, WithNothingToSearchTheCascadeRunsAndAfterFiveMovesEndsInTheLastResort) {
   struct Case {
     int moves;
-    int result;
+    bool found;
     bool lastResort;
   };
-  for (const Case c : {Case{5, 0, false}, Case{6, 1, true}}) {
+  for (const Case c : {Case{5, false, false}, Case{6, true, true}}) {
     SCOPED_TRACE(std::to_string(c.moves) + " moves");
     auto r = EdgePosition(c.moves, true);
     RecordingWindow window;
@@ -115,7 +117,7 @@ TEST(ThinkMove, WithNothingToSearchTheCascadeRunsAndAfterFiveMovesEndsInTheLastR
     PrepareThink(*r, 4);
     BanEveryEmptyPoint(*r);
     r->chosenMove = sentinelMove;
-    EXPECT_EQ(Think(*r), c.result);
+    EXPECT_EQ(Think(*r), c.found);
     EXPECT_EQ(r->chosenMove != sentinelMove, c.lastResort);
     EXPECT_EQ(window.Count("TickCount"), 0) << "no clock reading and no self-check";
     EXPECT_EQ(window.Text(TextSlot::Label20), "");
@@ -137,7 +139,7 @@ TEST(ThinkMove, TheSelfCheckReportsWhatTheSearchLeftChangedAndChoosesNothing) {
   FakeSearch fake(tree, *r);
   searchSeam.leafScore = LeafThatLeavesAPrisoner;
   PrepareThink(*r, 4);
-  EXPECT_EQ(Think(*r), 0);
+  EXPECT_FALSE(Think(*r));
   EXPECT_EQ(window.Text(TextSlot::Label20), "tansaku err !");
   EXPECT_EQ(window.Text(TextSlot::Label11), "8 8 1 1");
   EXPECT_EQ(window.Text(TextSlot::Label13), "0 1 0 0");
@@ -173,7 +175,7 @@ TEST(ThinkMove, ARefusedRootMoveIsBannedAndTheCascadeChoosesInstead) {
   FakeSearch fake(tree, *r);
   PrepareThink(*r, 4);
   const ThinkSnapshot before(*r);
-  EXPECT_EQ(Think(*r), 1);
+  EXPECT_TRUE(Think(*r));
   EXPECT_EQ(r->chainId[x], bannedMark);
   EXPECT_EQ(r->passProbeFlag, 1);
   EXPECT_EQ(r->rootMoveValue, -5);
@@ -198,7 +200,7 @@ TEST(ThinkMove, BackOnAnyMessagePumpThrowsTheThinkAwayWithoutCascadePassOrEndOfG
     PrepareThink(*r, 4);
     r->chosenMove = sentinelMove;
     const ThinkSnapshot before(*r);
-    EXPECT_EQ(Think(*r), 1);
+    EXPECT_TRUE(Think(*r));
     EXPECT_EQ(before.Differences(*r), "");
     EXPECT_EQ(window.processMessagesCount, k) << "nothing is searched after Back";
     EXPECT_EQ(r->passProbeFlag, k == 3 ? 1 : 0);

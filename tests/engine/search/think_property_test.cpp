@@ -59,7 +59,7 @@ std::vector<std::vector<int>> Games() {
 
 int ToMove(const GameRecord& r) { return IsBlackToMove(r) ? black : white; }
 
-int Think(GameRecord& r) { return ThinkMove(r, Opponent(ToMove(r)), ToMove(r)); }
+bool Think(GameRecord& r) { return ThinkMove(r, Opponent(ToMove(r)), ToMove(r)); }
 
 // The game's part of a think: the level, the mover, the search marks.
 std::unique_ptr<GameRecord> ReadyToThink(const std::vector<int>& moves, int level, WindowSeam& window) {
@@ -116,7 +116,7 @@ TEST_P(ThinkProperty, BackOnTheKthMessagePumpLeavesThePositionAsFoundAndEndsNoth
       };
       r->chosenMove = -1;
       const ThinkSnapshot before(*r);
-      EXPECT_EQ(Think(*r), 1);
+      EXPECT_TRUE(Think(*r));
       EXPECT_EQ(before.Differences(*r), "");
       EXPECT_EQ(window.processMessagesCount, k);
       EXPECT_NE(r->chosenMove, 0) << "no pass";

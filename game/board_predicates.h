@@ -1,0 +1,120 @@
+// The one-line questions every rule asks of the record: what stands on a
+// point, whose it is, which chain it belongs to, and what its label says.
+#pragma once
+
+#include "game/codes.h"
+#include "game/record.h"
+
+namespace go {
+
+// ---- what stands on a point ----
+
+// True when p is an empty point: no stone, no probe block, not off the board.
+inline bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
+
+// True when a black or a white stone stands on p.
+inline bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }
+
+// True when a stone or a probe block stands on p (boardColour 1 or more): the
+// walks that take "a point holding a stone" as boardColour above 0, where the
+// block counts as occupied like every test treats it.
+inline bool IsStoneOrBlock(const GameRecord& r, int p) { return r.boardColour[p] > 0; }
+
+// True for a cell outside the 9x9 board.
+inline bool IsOffBoard(const GameRecord& r, int p) { return r.boardColour[p] == offBoard; }
+
+// True when p holds colour (a stone colour, empty or offBoard).
+inline bool Holds(const GameRecord& r, int p, int colour) { return r.boardColour[p] == colour; }
+
+// True when p holds colour and its chain has exactly that many liberties.
+inline bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liberties) {
+  return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;
+}
+
+// A free point: empty, and its chainId carries no mark (no ko, suicide or search mark).
+inline bool IsFree(const GameRecord& r, int p) { return IsEmpty(r, p) && r.chainId[p] == 0; }
+
+// True when chainId at p is 0: an empty point without a mark, or a trial
+// stone that no rebuild has numbered on such a point.
+inline bool HasNoChainNumber(const GameRecord& r, int p) { return r.chainId[p] == 0; }
+
+// The chain number of the stone at p; 0 for an empty point, a mark or a cell
+// off the board. A trial stone that no rebuild has numbered yet stands on the
+// mark of the empty point under it (a ko or suicide mark), which is no chain.
+inline int ChainOf(const GameRecord& r, int p) {
+  if (r.boardColour[p] <= 0 || r.boardColour[p] == probeMark) return 0;
+  const int chain = r.chainId[p];
+  return chain > 0 && chain < chainTableSize ? chain : 0;
+}
+
+// The status digit stored for the chain of the stone at p (chainStatusDigit);
+// entry 0 for a point without a chain.
+inline int ChainStatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
+
+// ---- colours ----
+
+// True for black and white.
+constexpr bool IsStoneColour(int colour) { return colour == black || colour == white; }
+
+// The colour the engine moves for (moverIsBlack).
+inline int MoverColour(const GameRecord& r) { return r.moverIsBlack != 0 ? black : white; }
+
+// True when colour is the colour the engine moves for.
+inline bool IsMoverColour(const GameRecord& r, int colour) { return colour == MoverColour(r); }
+
+// ---- group labels ----
+
+// A weak group: above atariOrClosedLabel with a status digit below 3.
+constexpr bool IsWeakLabel(int label) { return label > atariOrClosedLabel && statusDigit(label) < 3; }
+
+// A weak group of the given digit: above atariOrClosedLabel with exactly that status digit.
+constexpr bool IsWeakLabelWithDigit(int label, int digit) {
+  return label > atariOrClosedLabel && statusDigit(label) == digit;
+}
+
+// The weakest groups: above atariOrClosedLabel with status digit 0.
+constexpr bool IsWeakestLabel(int label) { return IsWeakLabelWithDigit(label, 0); }
+
+// A unit of the class above classLabel whose status digit is at most 3: the
+// weak units of the key-point pass (classLabel atariOrClosedLabel) and the
+// weak groups of the closed classes.
+constexpr bool IsWeakInClass(int label, int classLabel) { return label > classLabel && statusDigit(label) <= 3; }
+
+// A group not in danger: any label below atariOrClosedLabel, or a status digit
+// above 2. A label of exactly atariOrClosedLabel is neither weak nor strong.
+constexpr bool IsStrongLabel(int label) { return label < atariOrClosedLabel || statusDigit(label) > 2; }
+
+// A label above 1: a stone neither caught nor of label 1 (givenUpLabel,
+// settledCornerLabel and revivedSmallChainLabel share it), which the weak-chain
+// generators of the search leave alone.
+constexpr bool IsLabelAboveOne(int label) { return label > givenUpLabel; }
+
+// A dead stone's label: below deadLabelBelow.
+constexpr bool IsDeadStoneLabel(int label) { return label < deadLabelBelow; }
+
+// A capturable or dead stone's label: negative.
+constexpr bool IsCaughtLabel(int label) { return label < 0; }
+
+// A positive label: a stone neither capturable nor dead (0 is no label yet).
+constexpr bool IsNotCaughtLabel(int label) { return label > 0; }
+
+// The caught labels the neighbour-chain tests look for: -14 to -1.
+constexpr bool IsCatchableNeighbourLabel(int label) { return label >= catchableNeighbourFrom && IsCaughtLabel(label); }
+
+// A stone in atari with this label still threatens its neighbours: -9 or more.
+constexpr bool IsLiveAtariLabel(int label) { return label >= liveAtariLabelFrom; }
+
+// A dead stone that takes part in the snapback and race tests: below deadRaceLabelBelow.
+constexpr bool IsDeadRaceLabel(int label) { return label < deadRaceLabelBelow; }
+
+// A stone of colour whose group is not in danger (IsStrongLabel).
+inline bool IsStrongStone(const GameRecord& r, int p, int colour) {
+  return Holds(r, p, colour) && IsStrongLabel(r.groupLabel[p]);
+}
+
+// A stone of colour in a weak group (IsWeakLabel).
+inline bool IsWeakStone(const GameRecord& r, int p, int colour) {
+  return Holds(r, p, colour) && IsWeakLabel(r.groupLabel[p]);
+}
+
+}  // namespace go
