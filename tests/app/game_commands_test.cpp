@@ -1,5 +1,5 @@
 // The commands of a game in the window: resign, hint, the estimate toggle,
-// what the hourglass blocks, the cursor box after Enter and the move limit.
+// what the hourglass blocks, the cursor box under the arrow keys and after Enter, and the move limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +238,33 @@ TEST_F(GameCommands, WhileTheHourglassShowsOnlyBackActsAndItOnlyAsksForTheAbort)
   window.SpeedButton14Click();
   EXPECT_TRUE(window.record.abortFlag);
   EXPECT_EQ(window.record.moveCount, 2);
+}
+
+TEST_F(GameCommands, TheArrowKeysMoveTheCursorBoxOnePointAndStopAtTheEdges) {
+  struct Case {
+    const char* what;
+    int from;
+    int key;
+    int to;
+  };
+  const Case cases[] = {
+      {"left from the second column", At(2, 5), Qt::Key_Left, At(1, 5)},
+      {"left on the first column", At(1, 5), Qt::Key_Left, At(1, 5)},
+      {"up from the second row", At(5, 2), Qt::Key_Up, At(5, 1)},
+      {"up on the first row", At(5, 1), Qt::Key_Up, At(5, 1)},
+      {"right from the eighth column", At(8, 5), Qt::Key_Right, At(9, 5)},
+      {"right on the last column", At(9, 5), Qt::Key_Right, At(9, 5)},
+      {"down from the eighth row", At(5, 8), Qt::Key_Down, At(5, 9)},
+      {"down on the last row", At(5, 9), Qt::Key_Down, At(5, 9)},
+  };
+  StartTwoPlayerGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.KeysTo(c.from);
+    window.FormKeyDown(c.key);
+    EXPECT_EQ(window.record.cursorX, PointToX(c.to));
+    EXPECT_EQ(window.record.cursorY, PointToY(c.to));
+  }
 }
 
 TEST_F(GameCommands, EnterDrawsTheCursorBoxAgainOnlyWhileTheGameGoesOn) {
