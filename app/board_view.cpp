@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/form1_base.h"
+#include "game/board_predicates.h"
 #include "game/board_view.h"
 #include "game/codes.h"
 
@@ -159,9 +160,8 @@ void Form1Base::HideCursor() {
   const int p = CursorPoint();
   EraseCursor();
   const int colour = record.boardColour[p];
-  const bool stone = colour == black || colour == white;
-  if (record.showMoveNumbers == 1 && stone) RedrawMoveNumberAt(p);
-  if ((record.gameMode == 1 || record.gameMode == 3) && record.endPhase == 0 &&
+  if (record.showMoveNumbers == 1 && IsStoneColour(colour)) RedrawMoveNumberAt(p);
+  if (GameOrMarkingOn() && record.endPhase == gamePlaying &&
       p == record.moveList[record.moveCount]) {
     if (colour == black) DrawWhiteDot(record.cursorX, record.cursorY);
     if (colour == white) DrawBlackDot(record.cursorX, record.cursorY);
@@ -203,7 +203,7 @@ void Form1Base::RedrawMoveNumberAt(int p) {
   int newest = record.moveCount;
   while (newest >= 1 && record.moveList[newest] != p) --newest;
   if (newest < 1) return;
-  const bool playing = record.gameMode == 1 || record.gameMode == 3;
+  const bool playing = GameOrMarkingOn();
   if (playing && newest == record.moveCount) return;
   DrawMoveNumber(newest, newest);
 }
@@ -212,12 +212,12 @@ void Form1Base::RedrawMoves() {
   int n = record.moveCount;
   if (n >= 2 && record.moveList[n] == 0 && record.moveList[n - 1] == 0) n = record.moveCount - 2;
   for (int i = 1; i <= n - 1; ++i) {
-    if (IsMoveGone(i) != 0) continue;
+    if (IsMoveGone(i)) continue;
     // A chain removed as dead in the marking left its points empty without a
     // capture-log entry: nothing is drawn there.
     const int p = record.moveList[i];
     const int colour = record.boardColour[p];
-    if (colour != black && colour != white) continue;
+    if (!IsStoneColour(colour)) continue;
     if (record.showMoveNumbers == 1) {
       DrawMoveNumber(i, i);
     } else {
@@ -236,7 +236,7 @@ void Form1Base::HideMoveNumbers() {
   }
 }
 
-int Form1Base::IsMoveGone(int i) const { return go::IsMoveGone(record, i); }
+bool Form1Base::IsMoveGone(int i) const { return go::IsMoveGone(record, i); }
 
 int Form1Base::CursorPoint() const { return go::CursorPoint(record); }
 
@@ -256,14 +256,14 @@ void Form1Base::FormPaint() {
   }
   if (record.showMoveNumbers == 1) RedrawMoves();
   const int last = record.moveList[record.moveCount];
-  if (last != 0 && (record.gameMode == 1 || record.gameMode == 3)) {
+  if (last != 0 && GameOrMarkingOn()) {
     if (record.boardColour[last] == black) DrawWhiteDot(PointToX(last), PointToY(last));
     if (record.boardColour[last] == white) DrawBlackDot(PointToX(last), PointToY(last));
   }
 }
 
 void Form1Base::PaintBox1MouseMove(int x, int y) {
-  if (record.gameMode == 0 || record.boardBusy == 1) return;
+  if (record.gameMode == noGame || record.boardBusy == 1) return;
   HideCursor();
   record.cursorX = SnapCursorX(x, record.cursorX);
   record.cursorY = SnapCursorY(y, record.cursorY);

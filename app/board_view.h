@@ -1,5 +1,5 @@
-// The board's paint box: the image it keeps, which every drawing operation of
-// the main window's board view writes into, and the mouse on the board.
+// The board's paint box: the image it keeps, which every drawing operation of the
+// main window's board view writes into, the mouse on the board; the cursor box's limits.
 #pragma once
 
 #include <QColor>
@@ -7,7 +7,16 @@
 #include <QSize>
 #include <QWidget>
 
+#include "game/geometry.h"
+
 namespace go {
+
+// The cursor box's centre over the first and the last column and row of the
+// board: where it stands when the window opens, and how far the arrow keys move it.
+constexpr int firstCursorX = PointToX(firstPoint);
+constexpr int firstCursorY = PointToY(firstPoint);
+constexpr int lastCursorX = PointToX(lastPoint);
+constexpr int lastCursorY = PointToY(lastPoint);
 
 class PaintBox : public QWidget {
   Q_OBJECT

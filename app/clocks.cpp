@@ -5,12 +5,13 @@
 #include "app/asset_names.h"
 #include "app/form1.h"
 #include "app/platform.h"
+#include "game/codes.h"
 
 namespace go {
 
 void TForm1::Timer1Timer() {
   if (record.clockRunning == 1) {
-    if (record.gameMode == 1) {
+    if (record.gameMode == againstComputer) {
       TickComputerGameClocks();
     } else {
       TickHumanClocks();

@@ -23,8 +23,8 @@ void TForm1::EndGame() {
   // recorded: the count ends at the last stone before the passes.
   record.moveCount -= 1;
   Say(TextSlot::Label7, std::to_string(record.moveCount));
-  record.endPhase = 1;
-  record.gameMode = 0;
+  record.endPhase = gameOver;
+  record.gameMode = noGame;
   record.clockRunning = 0;
   Label23->clear();
 }
@@ -38,9 +38,9 @@ void TForm1::SpeedButton13Click() {
   if (ComputerThinking() || record.boardBusy == 1) return;
   PlayClickSound();
   switch (record.endPhase) {
-    case 1:
-      record.endPhase = 2;
-      record.gameMode = 1;
+    case gameOver:
+      record.endPhase = markingDeadStones;
+      record.gameMode = againstComputer;
       Say(TextSlot::Label11, "盤面整理します");
       Say(TextSlot::Label13, "死石をクリック");
       Say(TextSlot::Label19, "全部終わったら");
@@ -48,10 +48,10 @@ void TForm1::SpeedButton13Click() {
       SetGlyphFrom(SpeedButton12, Image2);
       SetGlyphFrom(SpeedButton13, Image16);
       break;
-    case 2:
+    case markingDeadStones:
       FinishMarking();
       break;
-    case 3:
+    case gameCounted:
       ResetGame();
       break;
     default:
@@ -62,13 +62,13 @@ void TForm1::SpeedButton13Click() {
 void TForm1::SpeedButton12Click() {
   if (ComputerThinking()) return;
   switch (record.endPhase) {
-    case 1:
+    case gameOver:
       ToggleJudgement();
       break;
-    case 2:
+    case markingDeadStones:
       UndoDeadChainRemoval();
       break;
-    case 3: {
+    case gameCounted: {
       // Recount: every chain removed as dead comes back.
       PlayClickSound();
       SetGlyphFrom(SpeedButton12, Image11);
@@ -76,8 +76,8 @@ void TForm1::SpeedButton12Click() {
       while (PutBackLastDeadChain(record)) {
       }
       ShowPrisoners();
-      record.gameMode = 0;
-      record.endPhase = 1;
+      record.gameMode = noGame;
+      record.endPhase = gameOver;
       ClearMessages();
       Say(TextSlot::Label11, " 再計算します");
       ShowCountingPrompt();
@@ -102,8 +102,8 @@ void TForm1::UndoDeadChainRemoval() {
 }
 
 void TForm1::FinishMarking() {
-  record.endPhase = 3;
-  record.gameMode = 0;
+  record.endPhase = gameCounted;
+  record.gameMode = noGame;
   CountAfterMarking();
   SetGlyphFrom(SpeedButton12, Image18);
   SetGlyphFrom(SpeedButton13, Image10);

@@ -4,6 +4,7 @@
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "game/codes.h"
 
 namespace go {
 
@@ -14,8 +15,8 @@ const std::string& TForm1::ComputerName() const {
 void TForm1::RedrawLastStoneWithoutDot() {
   const int last = record.moveList[record.moveCount];
   if (last == 0) return;
-  if (record.boardColour[last] == 1) DrawBlackStone(PointToX(last), PointToY(last));
-  if (record.boardColour[last] == 5) DrawWhiteStone(PointToX(last), PointToY(last));
+  if (record.boardColour[last] == black) DrawBlackStone(PointToX(last), PointToY(last));
+  if (record.boardColour[last] == white) DrawWhiteStone(PointToX(last), PointToY(last));
 }
 
 void TForm1::ShowPrisoners() {

@@ -131,8 +131,8 @@ Form1Base::Form1Base() {
   SpeedButton12->move(2, 282);
   SpeedButton22->move(8, SpeedButton22->y());
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  record.cursorX = 26;
-  record.cursorY = 25;
+  record.cursorX = firstCursorX;
+  record.cursorY = firstCursorY;
   record.depthLimit = 1;
   record.showDiagnostics = 1;
   record.announceAtari = true;

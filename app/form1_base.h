@@ -17,6 +17,7 @@
 #include "app/board_view.h"
 #include "app/controls.h"
 #include "app/platform.h"
+#include "game/codes.h"
 #include "game/record.h"
 #include "game/window_seam.h"
 
@@ -52,6 +53,10 @@ class Form1Base : public QMainWindow, public WindowSeam {
   bool ComputerThinking() const { return platform::IsBusyCursor() || hintThinking; }
   bool hintThinking = false;
 
+  // A game is on the board, against the computer or between two humans, or
+  // its dead stones are being marked (which runs as againstComputer).
+  bool GameOrMarkingOn() const { return record.gameMode == againstComputer || record.gameMode == twoHumans; }
+
   // The board view (board_view.cpp).
   void DrawBoard();
   void DrawBlackStone(int x, int y) { DrawStone(x, y, true); }
@@ -65,7 +70,7 @@ class Form1Base : public QMainWindow, public WindowSeam {
   void DrawMoveNumber(int n, int i);
   void RedrawMoves();
   void HideMoveNumbers();
-  int IsMoveGone(int i) const;
+  bool IsMoveGone(int i) const;
   int CursorPoint() const;
   // Repaints the board from the record, unless the computer is thinking: the
   // record then holds the search's trial stones and the kept image stands.

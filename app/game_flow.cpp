@@ -2,6 +2,7 @@
 // turn, passes, back, resign, end game, hint, the estimate toggle and atari.
 #include <Qt>
 
+#include "app/board_view.h"
 #include "app/form1.h"
 #include "app/platform.h"
 #include "game/board_rules.h"
@@ -12,13 +13,13 @@ namespace go {
 
 void TForm1::FormKeyDown(int key) {
   if (record.boardBusy == 1 || ComputerThinking()) return;
-  if (record.gameMode != 0) {
+  if (record.gameMode != noGame) {
     int dx = 0;
     int dy = 0;
-    if (key == Qt::Key_Left && record.cursorX > 26) dx = -41;
-    if (key == Qt::Key_Up && record.cursorY > 25) dy = -41;
-    if (key == Qt::Key_Right && record.cursorX < 354) dx = 41;
-    if (key == Qt::Key_Down && record.cursorY <= 352) dy = 41;
+    if (key == Qt::Key_Left && record.cursorX > firstCursorX) dx = -41;
+    if (key == Qt::Key_Up && record.cursorY > firstCursorY) dy = -41;
+    if (key == Qt::Key_Right && record.cursorX < lastCursorX) dx = 41;
+    if (key == Qt::Key_Down && record.cursorY < lastCursorY) dy = 41;
     if (dx != 0 || dy != 0) {
       PlayClickSound();
       HideCursor();
@@ -27,31 +28,31 @@ void TForm1::FormKeyDown(int key) {
       ShowCursor();
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (record.gameMode == 1 || record.gameMode == 3) {
-        if (record.endPhase == 0) {
+      if (GameOrMarkingOn()) {
+        if (record.endPhase == gamePlaying) {
           HumanMove();
-        } else if (record.endPhase == 2) {
+        } else if (record.endPhase == markingDeadStones) {
           RemoveDeadChain();
         }
       }
       // The box comes back while a game or the marking goes on, not once the
       // move has ended the game.
-      if (record.gameMode != 0) ShowCursor();
+      if (record.gameMode != noGame) ShowCursor();
     }
   }
-  if (record.endPhase == 2) {
+  if (record.endPhase == markingDeadStones) {
     if (key == Qt::Key_Backspace) UndoDeadChainRemoval();
     if (key == Qt::Key_End) FinishMarking();
   }
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
-  if (record.gameMode != 1 && record.gameMode != 3) return;
+  if (!GameOrMarkingOn()) return;
   if (record.boardBusy == 1 || ComputerThinking() || button != Qt::LeftButton) return;
   // The point is the one under the cursor box, which the mouse movement snapped.
-  if (record.endPhase == 0) {
+  if (record.endPhase == gamePlaying) {
     HumanMove();
-  } else if (record.endPhase == 2) {
+  } else if (record.endPhase == markingDeadStones) {
     RemoveDeadChain();
   }
 }
@@ -72,7 +73,7 @@ int TForm1::CheckLegalMove() {
 void TForm1::HumanMove() {
   ClearMessages();
   if (CheckLegalMove() == 0) return;
-  if (record.gameMode == 1) {
+  if (record.gameMode == againstComputer) {
     // The human's colour is fixed by the settings, whatever the move count.
     if (record.moverIsBlack == 1) {
       PlaceWhiteStone();
@@ -163,8 +164,8 @@ void TForm1::KTHClick() {
 }
 
 void TForm1::ShowHint() {
-  if (record.endPhase != 0 || record.boardBusy == 1) return;
-  if (record.gameMode == 3) {
+  if (record.endPhase != gamePlaying || record.boardBusy == 1) return;
+  if (record.gameMode == twoHumans) {
     ShowMessageBox(QStringLiteral("人々対局ではヒントが出ません"));
     return;
   }
@@ -205,7 +206,7 @@ void TForm1::SpeedButton15Click() {
   if (record.moveList[record.moveCount] != 0) {
     HumanPasses();
     if (EndAtMoveLimit()) return;
-    if (record.gameMode == 1) ComputerMove();
+    if (record.gameMode == againstComputer) ComputerMove();
   } else {
     // A pass after a pass ends the game; the second pass is not recorded.
     ClearMessages();
@@ -262,7 +263,7 @@ void TForm1::SpeedButton16Click() {
   PlayClickSound();
   std::string first;
   std::string second;
-  if (record.gameMode == 1) {
+  if (record.gameMode == againstComputer) {
     first = "私(ヌピカ)の中押勝ち";
     second = "   になります よ---";
   } else {
@@ -319,32 +320,32 @@ void TForm1::ToggleJudgement() {
       record.showMoveNumbers = 1;
       RedrawMoves();
     }
-    if (record.endPhase != 0) ShowCountingPrompt();
+    if (record.endPhase != gamePlaying) ShowCountingPrompt();
     const int last = record.moveList[record.moveCount];
-    if ((record.gameMode == 1 || record.gameMode == 3) && last != 0) {
+    if (GameOrMarkingOn() && last != 0) {
       if (record.boardColour[last] == black) DrawWhiteDot(PointToX(last), PointToY(last));
       if (record.boardColour[last] == white) DrawBlackDot(PointToX(last), PointToY(last));
     }
   } else {
-    if (record.gameMode != 0) EraseCursor();
+    if (record.gameMode != noGame) EraseCursor();
     if (record.showMoveNumbers == 1) {
       numbersBeforeJudgement = true;
       record.showMoveNumbers = 0;
       RedrawMoves();
     }
     ShowPositionJudgement();
-    if (record.endPhase != 0) Label19->clear();
+    if (record.endPhase != gamePlaying) Label19->clear();
   }
   record.boardBusy = record.boardBusy == 1 ? 0 : 1;
 }
 
 void TForm1::ToggleSideButtons() {
   auto toggle = [](QWidget* button) { button->setEnabled(!button->isEnabled()); };
-  if (record.endPhase != 0) {
+  if (record.endPhase != gamePlaying) {
     toggle(SpeedButton13);
     return;
   }
-  if (record.gameMode == 1) toggle(SpeedButton1);
+  if (record.gameMode == againstComputer) toggle(SpeedButton1);
   for (QWidget* button : {SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton18}) toggle(button);
 }
 

@@ -7,7 +7,9 @@
 #include "engine/analysis/count.h"
 #include "engine/analysis/estimate_refinement.h"
 #include "engine/analysis/score.h"
+#include "game/board_predicates.h"
 #include "game/codes.h"
+#include "game/geometry.h"
 
 namespace go {
 
@@ -19,12 +21,6 @@ const QColor clFuchsia(255, 0, 255);
 const QColor clLime(0, 255, 0);
 const QColor clRed(255, 0, 0);
 const QColor clBlue(0, 0, 255);
-
-// A group the estimate cannot call: a unit's label with a low status digit.
-bool IsUncertainLabel(int label) { return label > 2000 && statusDigit(label) < 3; }
-
-// The cross of a dead stone: its label is below the dead class.
-bool IsDeadLabel(int label) { return label < -10; }
 
 // The canvas font of the estimate's "?" marks: 18 points at 96 dots per inch.
 QFont MarkFont() { return MinchoFont((18 * 96 + 36) / 72); }
@@ -57,11 +53,11 @@ void TForm1::DrawJudgementMarks() {
     const int p = record.moveList[i];
     if (!IsStone(record, p) || record.regionMarks[p] != 0) continue;
     const bool isWhite = record.boardColour[p] == white;
-    if (IsDeadLabel(record.groupLabel[p])) {
+    if (IsDeadStoneLabel(record.groupLabel[p])) {
       penColour = isWhite ? QColor(Qt::black) : QColor(Qt::white);
       record.floodParam = 6;
       DrawDeadCross(p);
-    } else if (IsUncertainLabel(record.groupLabel[p])) {
+    } else if (IsWeakLabel(record.groupLabel[p])) {
       markFontColour = isWhite ? clRed : clAqua;
       markBrushHatched = !isWhite;
       DrawUncertainMark(p, PointToX(p) - 5, PointToY(p) - 12);
@@ -100,7 +96,7 @@ void TForm1::DrawDeadCross(int p) {
   DrawLine(x + h, y - h, x - h - 1, y + h + 1);
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (record.regionMarks[n] == 0 && record.boardColour[n] == record.boardColour[p]) DrawDeadCross(n);
+    if (record.regionMarks[n] == 0 && Holds(record, n, record.boardColour[p])) DrawDeadCross(n);
   }
 }
 
@@ -121,7 +117,7 @@ void TForm1::DrawUncertainMark(int p, int x, int y) {
   }
   for (int d : neighbourOffsets) {
     const int n = p + d;
-    if (record.regionMarks[n] == 0 && record.boardColour[n] == record.boardColour[p]) {
+    if (record.regionMarks[n] == 0 && Holds(record, n, record.boardColour[p])) {
       DrawUncertainMark(n, PointToX(n) - 5, PointToY(n) - 12);
     }
   }
@@ -133,7 +129,7 @@ void TForm1::RestoreJudgementDisplay() {
     const int p = record.moveList[i];
     if (!IsStone(record, p)) continue;
     const int label = record.groupLabel[p];
-    if (!IsDeadLabel(label) && !IsUncertainLabel(label)) continue;
+    if (!IsDeadStoneLabel(label) && !IsWeakLabel(label)) continue;
     const bool isBlack = record.boardColour[p] == black;
     DrawStone(PointToX(p), PointToY(p), isBlack);
     if (p == last) {
@@ -144,7 +140,7 @@ void TForm1::RestoreJudgementDisplay() {
       }
     }
   }
-  for (int p = 22; p <= 418; ++p) {
+  for (int p = firstPoint; p <= lastPoint; ++p) {
     if (IsEmpty(record, p) && record.groupLabel[p] > neutralRegion) ErasePoint(PointToX(p), PointToY(p));
   }
   ClearMessages();

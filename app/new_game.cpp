@@ -46,11 +46,11 @@ void TForm1::StartGame() {
   if (record.showMoveNumbers == 1) HideMoveNumbers();
   Panel1->show();
   Panel2->show();
-  if (record.gameMode == 3) {
+  if (record.gameMode == twoHumans) {
     Say(TextSlot::Label11, "黒番 の 方 か ら");
     Say(TextSlot::Label13, "お 打 ち 下 さ い");
   } else {
-    record.gameMode = 1;
+    record.gameMode = againstComputer;
     Say(TextSlot::Label11, "  お願いします");
   }
   LoadGamePatterns(record);

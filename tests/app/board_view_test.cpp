@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/board_view.h"
 #include "app/platform.h"
 #include "game/codes.h"
 #include "gui_test_support.h"
@@ -33,7 +34,7 @@ class BoardView : public ::testing::Test {
   // Plays the moves through the real bookkeeping as a game between two
   // humans and paints the board from the record.
   void PlayAndPaint(const std::vector<int>& moves) {
-    form.record.gameMode = 3;
+    form.record.gameMode = twoHumans;
     test::PlayMoves(form.record, moves);
     form.FormPaint();
   }
@@ -144,15 +145,15 @@ TEST_F(BoardView, DotsFillTheirEllipsesOfElevenAndTenPixels) {
 }
 
 // Stones of moves 1 and 2 on two points, black and white, drawn plain.
-void TwoPlainStones(MainWindowProbe& form, int black, int white) {
-  form.record.moveList[1] = black;
-  form.record.boardColour[black] = 1;
-  form.record.moveList[2] = white;
-  form.record.boardColour[white] = 5;
+void TwoPlainStones(MainWindowProbe& form, int blackPoint, int whitePoint) {
+  form.record.moveList[1] = blackPoint;
+  form.record.boardColour[blackPoint] = black;
+  form.record.moveList[2] = whitePoint;
+  form.record.boardColour[whitePoint] = white;
   form.record.moveCount = 2;
   form.DrawBoard();
-  form.DrawBlackStone(PointToX(black), PointToY(black));
-  form.DrawWhiteStone(PointToX(white), PointToY(white));
+  form.DrawBlackStone(PointToX(blackPoint), PointToY(blackPoint));
+  form.DrawWhiteStone(PointToX(whitePoint), PointToY(whitePoint));
 }
 
 // Where the number's pixels lie, relative to the point's centre.
@@ -248,7 +249,7 @@ TEST_F(BoardView, ACapturedStoneGetsNoNumberWhenTheNumbersGoOn) {
   const QImage emptyCorner = form.Cell(At(1, 1));
   const QImage taker = form.Cell(At(2, 1));
   form.Label7Click();
-  EXPECT_EQ(form.IsMoveGone(1), 1);
+  EXPECT_TRUE(form.IsMoveGone(1));
   EXPECT_EQ(form.Cell(At(1, 1)), emptyCorner);
   EXPECT_NE(form.Cell(At(2, 1)), taker);
 }
@@ -365,15 +366,15 @@ TEST_F(BoardView, TheMouseSnapsTheBoxOnlyDuringAGameWithTheBoardFree) {
     int cursorX, cursorY;
   };
   const Case cases[] = {
-      {"no game", 0, 0, 300, 300, 26, 25},
-      {"the estimate is shown", 1, 1, 300, 300, 26, 25},
-      {"against the computer", 1, 0, 300, 300, 313, 312},
-      {"between the bands", 3, 0, 88, 87, 26, 25},
-      {"two humans", 3, 0, 87, 86, 67, 66},
+      {"no game", noGame, 0, 300, 300, firstCursorX, firstCursorY},
+      {"the estimate is shown", againstComputer, 1, 300, 300, firstCursorX, firstCursorY},
+      {"against the computer", againstComputer, 0, 300, 300, 313, 312},
+      {"between the bands", twoHumans, 0, 88, 87, firstCursorX, firstCursorY},
+      {"two humans", twoHumans, 0, 87, 86, 67, 66},
   };
   for (const auto& c : cases) {
-    form.record.cursorX = 26;
-    form.record.cursorY = 25;
+    form.record.cursorX = firstCursorX;
+    form.record.cursorY = firstCursorY;
     form.record.gameMode = c.gameMode;
     form.record.boardBusy = c.boardBusy;
     form.DrawBoard();

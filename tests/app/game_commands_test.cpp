@@ -1,5 +1,5 @@
 // The commands of a game in the window: resign, hint, the estimate toggle,
-// what the hourglass blocks, the cursor box after Enter and the move limit.
+// what the hourglass blocks, the cursor box under the arrow keys and after Enter, and the move limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "game/codes.h"
 #include "support/board_diagram.h"
 #include "game_fixture.h"
 
@@ -41,7 +42,7 @@ TEST_F(GameCommands, ResignShowsTheWinnerAndReturnsToNoGame) {
     EXPECT_EQ(recorder.sounds, (std::vector<std::string>{"pin.wav", "pin.wav"}));
     EXPECT_EQ(window.Text(TextSlot::Label11), c.line1);
     EXPECT_EQ(window.Text(TextSlot::Label13), c.line2);
-    EXPECT_EQ(window.record.gameMode, 0);
+    EXPECT_EQ(window.record.gameMode, noGame);
     EXPECT_EQ(window.record.moveCount, 0);
     EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
   }
@@ -50,7 +51,7 @@ TEST_F(GameCommands, ResignShowsTheWinnerAndReturnsToNoGame) {
 TEST_F(GameCommands, ResignWithNoMoveOnTheBoardIsIgnored) {
   StartTwoPlayerGame();
   window.SpeedButton16Click();
-  EXPECT_EQ(window.record.gameMode, 3);
+  EXPECT_EQ(window.record.gameMode, twoHumans);
   EXPECT_TRUE(recorder.sounds.empty());
 }
 
@@ -106,14 +107,14 @@ TEST_F(GameCommands, AfterTheGameTheLeftButtonTogglesTheEstimateAndHoldsTheRight
   window.ClickPoint(At(6, 6));
   window.SpeedButton15Click();
   window.SpeedButton15Click();
-  ASSERT_EQ(window.record.endPhase, 1);
+  ASSERT_EQ(window.record.endPhase, gameOver);
 
   window.SpeedButton12Click();  // estimate on
   EXPECT_EQ(window.record.boardBusy, 1);
   EXPECT_FALSE(window.Button("SpeedButton13")->isEnabled());
   EXPECT_EQ(window.Text(TextSlot::Label19), "");
   window.SpeedButton13Click();  // the marking cannot start meanwhile
-  EXPECT_EQ(window.record.endPhase, 1);
+  EXPECT_EQ(window.record.endPhase, gameOver);
 
   window.SpeedButton12Click();  // estimate off
   EXPECT_EQ(window.record.boardBusy, 0);
@@ -121,7 +122,7 @@ TEST_F(GameCommands, AfterTheGameTheLeftButtonTogglesTheEstimateAndHoldsTheRight
   EXPECT_EQ(window.Text(TextSlot::Label19), "地を計算する時");
   EXPECT_EQ(window.Text(TextSlot::Label20), "[盤面整理]を押す");
   window.SpeedButton13Click();
-  EXPECT_EQ(window.record.endPhase, 2);
+  EXPECT_EQ(window.record.endPhase, markingDeadStones);
 }
 
 // The end-game menu item still acts while the estimate holds the side
@@ -160,7 +161,7 @@ TEST_F(GameCommands, EndGameDuringTheEstimateLeavesTheNextGamesButtonsOn) {
     window.SpeedButton15Click();
     window.SpeedButton15Click();
     window.SpeedButton13Click();  // the marking can start
-    EXPECT_EQ(window.record.endPhase, 2);
+    EXPECT_EQ(window.record.endPhase, markingDeadStones);
     window.SpeedButton18Click();
   }
 }
@@ -226,7 +227,7 @@ TEST_F(GameCommands, WhileTheHourglassShowsOnlyBackActsAndItOnlyAsksForTheAbort)
     command();
     EXPECT_EQ(Board(), before);
     EXPECT_EQ(window.record.moveCount, 2);
-    EXPECT_EQ(window.record.gameMode, 3);
+    EXPECT_EQ(window.record.gameMode, twoHumans);
     EXPECT_EQ(window.record.boardBusy, 0);
     EXPECT_EQ(window.record.clockRunning, 0);
     EXPECT_TRUE(window.record.announceAtari);
@@ -239,6 +240,33 @@ TEST_F(GameCommands, WhileTheHourglassShowsOnlyBackActsAndItOnlyAsksForTheAbort)
   EXPECT_EQ(window.record.moveCount, 2);
 }
 
+TEST_F(GameCommands, TheArrowKeysMoveTheCursorBoxOnePointAndStopAtTheEdges) {
+  struct Case {
+    const char* what;
+    int from;
+    int key;
+    int to;
+  };
+  const Case cases[] = {
+      {"left from the second column", At(2, 5), Qt::Key_Left, At(1, 5)},
+      {"left on the first column", At(1, 5), Qt::Key_Left, At(1, 5)},
+      {"up from the second row", At(5, 2), Qt::Key_Up, At(5, 1)},
+      {"up on the first row", At(5, 1), Qt::Key_Up, At(5, 1)},
+      {"right from the eighth column", At(8, 5), Qt::Key_Right, At(9, 5)},
+      {"right on the last column", At(9, 5), Qt::Key_Right, At(9, 5)},
+      {"down from the eighth row", At(5, 8), Qt::Key_Down, At(5, 9)},
+      {"down on the last row", At(5, 9), Qt::Key_Down, At(5, 9)},
+  };
+  StartTwoPlayerGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.KeysTo(c.from);
+    window.FormKeyDown(c.key);
+    EXPECT_EQ(window.record.cursorX, PointToX(c.to));
+    EXPECT_EQ(window.record.cursorY, PointToY(c.to));
+  }
+}
+
 TEST_F(GameCommands, EnterDrawsTheCursorBoxAgainOnlyWhileTheGameGoesOn) {
   const QColor green(0, 128, 0);
   StartTwoPlayerGame();
@@ -249,15 +277,15 @@ TEST_F(GameCommands, EnterDrawsTheCursorBoxAgainOnlyWhileTheGameGoesOn) {
   window.KeysTo(At(6, 6));
   for (int i = window.record.moveCount + 1; i < realGameMoveLimit; ++i) window.record.moveList[i] = 0;
   window.record.moveCount = realGameMoveLimit - 1;
-  const int colour = IsBlackToMove(window.record) ? 1 : 5;
+  const int colour = IsBlackToMove(window.record) ? black : white;
   window.FormKeyDown(Qt::Key_Return);
   EXPECT_EQ(window.record.boardColour[At(6, 6)], colour);
-  EXPECT_EQ(window.record.endPhase, 1);
-  EXPECT_EQ(window.record.gameMode, 0);
+  EXPECT_EQ(window.record.endPhase, gameOver);
+  EXPECT_EQ(window.record.gameMode, noGame);
   EXPECT_EQ(window.record.moveCount, realGameMoveLimit);
   EXPECT_EQ(window.record.moveList[window.record.moveCount], At(6, 6));
   // The stone, with no box drawn on it.
-  EXPECT_EQ(window.PixelAt(At(6, 6), -10, 0), QColor(colour == 1 ? Qt::black : Qt::white));
+  EXPECT_EQ(window.PixelAt(At(6, 6), -10, 0), QColor(colour == black ? Qt::black : Qt::white));
 }
 
 }  // namespace

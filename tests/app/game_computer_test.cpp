@@ -6,6 +6,7 @@
 
 #include "app/platform.h"
 #include "game/board_rules.h"
+#include "game/codes.h"
 #include "support/board_diagram.h"
 #include "game_fixture.h"
 
@@ -57,11 +58,11 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
     EXPECT_EQ(window.Text(TextSlot::Label9), c.komiText);
     EXPECT_EQ(window.record.komiText, c.komiText);
     const bool twoPlayers = c.settings.twoPlayers;
-    EXPECT_EQ(window.record.gameMode, twoPlayers ? 3 : 1);
+    EXPECT_EQ(window.record.gameMode, twoPlayers ? twoHumans : againstComputer);
     if (!twoPlayers) {
-      const int computer = c.settings.computerBlack ? 1 : 5;
+      const int computer = c.settings.computerBlack ? black : white;
       EXPECT_EQ(window.record.computerColour, computer);
-      EXPECT_EQ(window.record.humanColour, computer ^ 4);
+      EXPECT_EQ(window.record.humanColour, Opponent(computer));
       EXPECT_EQ(window.record.moverIsBlack, c.settings.computerBlack ? 1 : 0);
       EXPECT_EQ(window.record.computerIsBlack, c.settings.computerBlack);
     }
@@ -84,7 +85,7 @@ TEST_F(ComputerGame, SettingsGiveTheNamesLevelKomiAndColours) {
 TEST_F(ComputerGame, CancelInTheSettingsDialogChangesNothing) {
   window.SpeedButton22Click();  // the recorder answers Cancel
   EXPECT_EQ(recorder.modalDialogs.size(), 1u);
-  EXPECT_EQ(window.record.gameMode, 0);
+  EXPECT_EQ(window.record.gameMode, noGame);
   EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
   EXPECT_FALSE(window.Picture("Image6")->isHidden());
   EXPECT_TRUE(window.Item("KTT")->isEnabled());
@@ -99,8 +100,8 @@ TEST_F(ComputerGame, TheComputerAnswersWithAStoneOfItsOwnAndBackTakesBothMoves) 
   const int answer = window.record.moveList[2];
   ASSERT_TRUE(IsOnBoard(answer)) << "a stone, not a pass";
   EXPECT_NE(answer, At(3, 4));
-  EXPECT_EQ(window.record.boardColour[At(3, 4)], 1);
-  EXPECT_EQ(window.record.boardColour[answer], 5);
+  EXPECT_EQ(window.record.boardColour[At(3, 4)], black);
+  EXPECT_EQ(window.record.boardColour[answer], white);
   EXPECT_EQ(window.Text(TextSlot::Label7), "2");
   EXPECT_EQ(recorder.sounds, (std::vector<std::string>{"stone.wav", "stone.wav"}));
   EXPECT_FALSE(platform::IsBusyCursor());
@@ -111,8 +112,8 @@ TEST_F(ComputerGame, TheComputerAnswersWithAStoneOfItsOwnAndBackTakesBothMoves) 
 
   window.SpeedButton14Click();
   EXPECT_EQ(window.record.moveCount, 0);
-  EXPECT_EQ(window.record.boardColour[At(3, 4)], 0);
-  EXPECT_EQ(window.record.boardColour[answer], 0);
+  EXPECT_EQ(window.record.boardColour[At(3, 4)], empty);
+  EXPECT_EQ(window.record.boardColour[answer], empty);
   EXPECT_EQ(window.PixelAt(answer), QColor(GameWindow::boardColourShown));
   EXPECT_EQ(recorder.waits.back(), 300);
 }
@@ -125,8 +126,8 @@ TEST_F(ComputerGame, AfterTheHumansPassTheComputerPlaysOnWithAStone) {
   EXPECT_EQ(window.record.moveList[3], 0);
   const int answer = window.record.moveList[4];
   EXPECT_TRUE(IsOnBoard(answer));
-  EXPECT_EQ(window.record.boardColour[answer], 5);
-  EXPECT_EQ(window.record.endPhase, 0);
+  EXPECT_EQ(window.record.boardColour[answer], white);
+  EXPECT_EQ(window.record.endPhase, gamePlaying);
 }
 
 TEST_F(ComputerGame, BackPressedWhileTheComputerThinksTakesBackTheHumansMove) {
@@ -162,10 +163,10 @@ TEST_F(ComputerGame, BackPressedWhileTheComputerThinksTakesBackTheHumansMove) {
   platform::CurrentHooks().processMessages = [] {};
   window.ClickPoint(At(3, 4));
   EXPECT_EQ(window.record.moveCount, 4);
-  EXPECT_EQ(window.record.boardColour[At(3, 4)], 1);
+  EXPECT_EQ(window.record.boardColour[At(3, 4)], black);
   const int answer = window.record.moveList[4];
   EXPECT_TRUE(answer == At(7, 7) || answer == At(8, 7) || answer == At(7, 8)) << answer;
-  EXPECT_EQ(window.record.boardColour[answer], 5);
+  EXPECT_EQ(window.record.boardColour[answer], white);
 }
 
 // Past the opening, white's stone at (4,4) is in atari from black's stones at
@@ -191,8 +192,8 @@ TEST_P(EveryOpponent, TakesTheStoneThatAtarisAndAnswersTheNextMovesOnTheBoard) {
   // The mirror point through the centre would be (6,5): the engine takes the stone instead.
   ASSERT_EQ(window.record.moveCount, 12);
   EXPECT_EQ(window.record.moveList[12], At(3, 5));
-  EXPECT_EQ(window.record.boardColour[At(4, 5)], 0) << "black's stone is taken";
-  EXPECT_EQ(window.record.boardColour[At(3, 5)], 5);
+  EXPECT_EQ(window.record.boardColour[At(4, 5)], empty) << "black's stone is taken";
+  EXPECT_EQ(window.record.boardColour[At(3, 5)], white);
   EXPECT_EQ(window.Text(TextSlot::Label11), "");
   EXPECT_EQ(window.Text(TextSlot::Label19), "");
 
@@ -204,9 +205,9 @@ TEST_P(EveryOpponent, TakesTheStoneThatAtarisAndAnswersTheNextMovesOnTheBoard) {
     ASSERT_EQ(window.record.moveCount, before + 2);
     const int answer = window.record.moveList[before + 2];
     if (answer != 0) {
-      EXPECT_EQ(window.record.boardColour[answer], 5);
+      EXPECT_EQ(window.record.boardColour[answer], white);
     }
-    EXPECT_EQ(window.record.gameMode, 1);
+    EXPECT_EQ(window.record.gameMode, againstComputer);
     EXPECT_FALSE(platform::IsBusyCursor());
   }
 }
@@ -235,7 +236,7 @@ TEST_F(ComputerGame, TheHintTakesTheStoneThatAtarisTheHumansStone) {
                                          QColor(GameWindow::boardColourShown)}))
       << "the hint blinks black at (3,5)";
   EXPECT_EQ(window.record.moveCount, 10) << "the hint plays nothing";
-  EXPECT_EQ(window.record.boardColour[At(3, 5)], 0);
+  EXPECT_EQ(window.record.boardColour[At(3, 5)], empty);
 }
 
 TEST_F(ComputerGame, WithBlackTheComputersFirstStoneComesFromTheOpeningBlockWithItsDot) {
@@ -250,7 +251,7 @@ TEST_F(ComputerGame, WithBlackTheComputersFirstStoneComesFromTheOpeningBlockWith
   EXPECT_LE(first / 21, 12);
   EXPECT_GE(first % 21, 8);
   EXPECT_LE(first % 21, 10);
-  EXPECT_EQ(window.record.boardColour[first], 1);
+  EXPECT_EQ(window.record.boardColour[first], black);
   EXPECT_EQ(window.Text(TextSlot::Label7), "1");
   EXPECT_EQ(window.PixelAt(first), QColor(Qt::white));       // the last-move dot
   EXPECT_EQ(window.PixelAt(first, 12, 0), QColor(Qt::black));  // on the black stone
@@ -258,18 +259,18 @@ TEST_F(ComputerGame, WithBlackTheComputersFirstStoneComesFromTheOpeningBlockWith
   // Back has nothing of the human's to take: the first stone stays.
   window.SpeedButton14Click();
   EXPECT_EQ(window.record.moveCount, 1);
-  EXPECT_EQ(window.record.boardColour[first], 1);
+  EXPECT_EQ(window.record.boardColour[first], black);
 
   // The human answers with white; back takes the answer and the computer's reply.
   const int answer = first == At(4, 4) ? At(4, 5) : At(4, 4);
   window.ClickPoint(answer);
-  EXPECT_EQ(window.record.boardColour[answer], 5);
+  EXPECT_EQ(window.record.boardColour[answer], white);
   EXPECT_EQ(window.record.moveCount, 3);
   EXPECT_EQ(window.record.boardColour[window.record.moveList[3]], 1);
   window.SpeedButton14Click();
   EXPECT_EQ(window.record.moveCount, 1);
-  EXPECT_EQ(window.record.boardColour[answer], 0);
-  EXPECT_EQ(window.record.boardColour[first], 1);
+  EXPECT_EQ(window.record.boardColour[answer], empty);
+  EXPECT_EQ(window.record.boardColour[first], black);
 }
 
 TEST_F(ComputerGame, HintBlinksTheHumansColourAndLeavesTheSearchSettingsAsTheyWere) {
@@ -315,8 +316,8 @@ void FillBoardAround(GameWindow& window, const std::vector<int>& eyes) {
   };
   const size_t extra = blackStones.size() - whiteStones.size();
   for (size_t i = 0; i < blackStones.size(); ++i) {
-    play(blackStones[i], 1);
-    play(i < extra ? 0 : whiteStones[i - extra], 5);
+    play(blackStones[i], black);
+    play(i < extra ? 0 : whiteStones[i - extra], white);
   }
   UpdateAfterMove(r, 1, 5);
 }
@@ -339,8 +340,8 @@ TEST_F(ComputerGame, WithNoPointLeftAfterTheHumansStoneTheComputerPassesAndPlayG
   EXPECT_EQ(window.Text(TextSlot::Label19), "ひかる くんが");
   EXPECT_EQ(window.Text(TextSlot::Label20), " パスしました！");
   EXPECT_EQ(window.Text(TextSlot::Label7), std::to_string(before + 2));
-  EXPECT_EQ(window.record.endPhase, 0);
-  EXPECT_EQ(window.record.gameMode, 1);
+  EXPECT_EQ(window.record.endPhase, gamePlaying);
+  EXPECT_EQ(window.record.gameMode, againstComputer);
 }
 
 TEST_F(ComputerGame, WithNoPointLeftTheComputerPassesAndAfterTheHumansPassTheGameEnds) {
@@ -349,11 +350,11 @@ TEST_F(ComputerGame, WithNoPointLeftTheComputerPassesAndAfterTheHumansPassTheGam
   const int stones = window.record.moveCount;
   ClearRecords();
   window.SpeedButton15Click();
-  EXPECT_EQ(window.record.endPhase, 1);
-  EXPECT_EQ(window.record.gameMode, 0);
+  EXPECT_EQ(window.record.endPhase, gameOver);
+  EXPECT_EQ(window.record.gameMode, noGame);
   EXPECT_EQ(window.record.moveCount, stones);  // the human's pass is dropped
   EXPECT_EQ(window.Text(TextSlot::Label11), " 終局です！");
-  for (int eye : {At(1, 1), At(1, 9), At(9, 1), At(9, 9)}) EXPECT_EQ(window.record.boardColour[eye], 0);
+  for (int eye : {At(1, 1), At(1, 9), At(9, 1), At(9, 9)}) EXPECT_EQ(window.record.boardColour[eye], empty);
   EXPECT_FALSE(platform::IsBusyCursor());
 }
 
@@ -364,7 +365,7 @@ TEST_F(ComputerGame, WithNoPointLeftTheHintRecommendsAPass) {
   window.KTHClick();
   EXPECT_EQ(window.Text(TextSlot::Label19), "ヒントなし");
   EXPECT_EQ(window.Text(TextSlot::Label20), "<パスがお勧め>");
-  EXPECT_EQ(window.record.endPhase, 0);
+  EXPECT_EQ(window.record.endPhase, gamePlaying);
   EXPECT_EQ(window.record.moveCount, stones);
 }
 

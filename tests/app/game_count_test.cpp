@@ -35,10 +35,10 @@ void PlayAndCount(GameWindow& window, const std::vector<int>& blackStones, const
   ASSERT_EQ(window.record.moveCount, static_cast<int>(2 * blackStones.size()));
   window.SpeedButton15Click();
   window.SpeedButton15Click();
-  ASSERT_EQ(window.record.endPhase, 1);
+  ASSERT_EQ(window.record.endPhase, gameOver);
   window.SpeedButton13Click();  // start marking
   window.SpeedButton13Click();  // finish and count
-  ASSERT_EQ(window.record.endPhase, 3);
+  ASSERT_EQ(window.record.endPhase, gameCounted);
 }
 
 // Rows of a wall across the board: black owns the cells left of its stone,

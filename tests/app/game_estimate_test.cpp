@@ -43,7 +43,7 @@ TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff
   EXPECT_EQ(window.PixelAt(At(1, 1)), QColor(0, 255, 0)) << "black territory is dotted lime";
   EXPECT_EQ(window.record.groupLabel[At(9, 7)], whiteTerritory);
   EXPECT_EQ(window.PixelAt(At(9, 7)), QColor(255, 0, 255)) << "white territory is dotted fuchsia";
-  EXPECT_LT(window.record.groupLabel[At(1, 5)], -10) << "the lone white stone is dead";
+  EXPECT_LT(window.record.groupLabel[At(1, 5)], deadLabelBelow) << "the lone white stone is dead";
   EXPECT_EQ(window.PixelAt(At(1, 5), -6, -6), QColor(Qt::black)) << "its cross in black over the white stone";
   const QImage marked = window.Board()->Canvas().copy();
   window.FormPaint();

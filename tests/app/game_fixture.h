@@ -20,6 +20,7 @@
 #include "engine/core/candidate_list.h"
 #include "engine/search/search_node.h"
 #include "game/board_rules.h"
+#include "game/codes.h"
 #include "game/geometry.h"
 #include "gui_test_support.h"
 
@@ -200,7 +201,7 @@ class GameTest : public ::testing::Test {
     for (int row = 1; row <= 9; ++row) {
       for (int column = 1; column <= 9; ++column) {
         const int colour = window.record.boardColour[At(column, row)];
-        text += colour == 1 ? 'X' : colour == 5 ? 'O' : '.';
+        text += colour == black ? 'X' : colour == white ? 'O' : '.';
         text += column < 9 ? " " : "\n";
       }
     }

@@ -32,7 +32,7 @@ TEST_F(MoveNumbers, NoNumberIsDrawnOnAChainRemovedInTheMarking) {
   window.SpeedButton15Click();
   window.SpeedButton13Click();   // marking
   window.ClickPoint(At(7, 7));   // the white stone of move 2 is dead
-  ASSERT_EQ(window.record.boardColour[At(7, 7)], 0);
+  ASSERT_EQ(window.record.boardColour[At(7, 7)], empty);
   window.Label7Click();  // numbers on
   ASSERT_EQ(window.record.showMoveNumbers, 1);
   const QColor board(GameWindow::boardColourShown);
@@ -49,7 +49,7 @@ TEST_F(MoveNumbers, AKoRetakeShowsOnlyItsDotNotTheNumberOfTheStoneTakenThereBefo
     window.ClickPoint(p);
   }
   ASSERT_EQ(window.record.moveCount, 12);
-  ASSERT_EQ(window.record.boardColour[At(3, 2)], 0);
+  ASSERT_EQ(window.record.boardColour[At(3, 2)], empty);
   window.Label7Click();  // numbers on
   // The cursor leaves the last move's point.
   window.PaintBox1MouseMove(PointToX(At(5, 5)), PointToY(At(5, 5)));

@@ -42,7 +42,7 @@ TEST_F(TwoPlayerGame, CaptureCountsAPrisonerKoRetakeIsRefusedAndBackTakesOneMove
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"sound pin.wav", "wait 200", "sound pin.wav", "modal"}));
   EXPECT_EQ(messages, std::vector<std::string>{"反 則 で す ！"});
   EXPECT_EQ(window.record.moveCount, 9);
-  EXPECT_EQ(window.record.boardColour[At(2, 2)], 0);
+  EXPECT_EQ(window.record.boardColour[At(2, 2)], empty);
 
   // Back between two people takes one move: the captured stone returns.
   window.SpeedButton14Click();
@@ -73,10 +73,10 @@ TEST_F(TwoPlayerGame, TheFirstStoneCarriesTheLastMoveDotAndPassesSwitchTheSide) 
   EXPECT_EQ(window.record.moveCount, 2);
   EXPECT_EQ(window.record.moveList[2], 0);
   EXPECT_EQ(window.PixelAt(At(5, 5)), QColor(Qt::black));  // the dot went with the pass
-  EXPECT_EQ(window.record.endPhase, 0);
+  EXPECT_EQ(window.record.endPhase, gamePlaying);
 
   window.ClickPoint(At(4, 4));  // black again
-  EXPECT_EQ(window.record.boardColour[At(4, 4)], 1);
+  EXPECT_EQ(window.record.boardColour[At(4, 4)], black);
 }
 
 TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndReset) {
@@ -97,8 +97,8 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
   window.SpeedButton15Click();  // black passes
   EXPECT_EQ(window.record.moveCount, 23);
   window.SpeedButton15Click();  // white passes too: the game is over
-  EXPECT_EQ(window.record.endPhase, 1);
-  EXPECT_EQ(window.record.gameMode, 0);
+  EXPECT_EQ(window.record.endPhase, gameOver);
+  EXPECT_EQ(window.record.gameMode, noGame);
   EXPECT_EQ(window.record.moveCount, 22);
   EXPECT_EQ(window.Text(TextSlot::Label7), "22");
   EXPECT_EQ(window.Text(TextSlot::Label11), " 終局です！");
@@ -111,10 +111,10 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
 
   // A click on the board does nothing before the marking starts.
   window.ClickPoint(At(2, 5));
-  EXPECT_EQ(window.record.boardColour[At(2, 5)], 5);
+  EXPECT_EQ(window.record.boardColour[At(2, 5)], white);
 
   window.SpeedButton13Click();  // start marking
-  EXPECT_EQ(window.record.endPhase, 2);
+  EXPECT_EQ(window.record.endPhase, markingDeadStones);
   EXPECT_EQ(window.Text(TextSlot::Label11), "盤面整理します");
   EXPECT_EQ(window.Text(TextSlot::Label20), "[整理終了]を押す");
 
@@ -136,32 +136,32 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
 
   // Backspace puts back the last removed chain first.
   window.FormKeyDown(Qt::Key_Backspace);
-  EXPECT_EQ(window.record.boardColour[At(8, 2)], 1);
-  EXPECT_EQ(window.record.boardColour[At(8, 3)], 1);
-  EXPECT_EQ(window.record.boardColour[At(2, 5)], 0);
+  EXPECT_EQ(window.record.boardColour[At(8, 2)], black);
+  EXPECT_EQ(window.record.boardColour[At(8, 3)], black);
+  EXPECT_EQ(window.record.boardColour[At(2, 5)], empty);
   EXPECT_EQ(window.Text(TextSlot::Memo6), "0");
   window.SpeedButton12Click();  // the left button puts back the white pair
-  EXPECT_EQ(window.record.boardColour[At(2, 5)], 5);
+  EXPECT_EQ(window.record.boardColour[At(2, 5)], white);
   EXPECT_EQ(window.Text(TextSlot::Memo3), "0");
   EXPECT_EQ(window.record.captureStackTop, 0);
 
   window.ClickPoint(At(2, 5));
   window.ClickPoint(At(8, 3));
   window.FormKeyDown(Qt::Key_End);  // finish and count
-  EXPECT_EQ(window.record.endPhase, 3);
+  EXPECT_EQ(window.record.endPhase, gameCounted);
   EXPECT_EQ(window.Text(TextSlot::Label11), "黒地38 白地29");  // 36 + 2 prisoners, 27 + 2
   EXPECT_EQ(window.Text(TextSlot::Label13), "黒 3 目半勝ち");   // 9 ahead, komi 5.5
   EXPECT_EQ(window.Text(TextSlot::Label20), " ま た ど う ぞ");
 
   // Recount: the dead chains come back and the game waits for the marking again.
   window.SpeedButton12Click();
-  EXPECT_EQ(window.record.endPhase, 1);
-  EXPECT_EQ(window.record.gameMode, 0);
+  EXPECT_EQ(window.record.endPhase, gameOver);
+  EXPECT_EQ(window.record.gameMode, noGame);
   EXPECT_EQ(window.record.captureStackTop, 0);
   EXPECT_EQ(window.record.blackPrisoners, 0);
   EXPECT_EQ(window.record.whitePrisoners, 0);
-  EXPECT_EQ(window.record.boardColour[At(2, 5)], 5);
-  EXPECT_EQ(window.record.boardColour[At(8, 3)], 1);
+  EXPECT_EQ(window.record.boardColour[At(2, 5)], white);
+  EXPECT_EQ(window.record.boardColour[At(8, 3)], black);
   EXPECT_EQ(window.Text(TextSlot::Label11), " 再計算します");
   EXPECT_EQ(window.Text(TextSlot::Label19), "地を計算する時");
 
@@ -173,8 +173,8 @@ TEST_F(TwoPlayerGame, TwoPassesEndTheGameDeadChainsAreMarkedCountedRecountedAndR
 
   // The right button in the counted state: back to no game.
   window.SpeedButton13Click();
-  EXPECT_EQ(window.record.gameMode, 0);
-  EXPECT_EQ(window.record.endPhase, 0);
+  EXPECT_EQ(window.record.gameMode, noGame);
+  EXPECT_EQ(window.record.endPhase, gamePlaying);
   EXPECT_EQ(window.record.moveCount, 0);
   EXPECT_FALSE(window.Button("SpeedButton22")->isHidden());
   EXPECT_TRUE(window.Button("SpeedButton13")->isHidden());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controls.h"
+#include "game/codes.h"
 #include "gui_test_support.h"
 #include "main_window_probe.h"
 
@@ -129,7 +130,7 @@ TEST_F(SideButtons, TheEndPhaseButtonsHaveOneFaceInEveryPhaseAndShowTheirPicture
   // Phase 3: recount on the left, the end of the game on the right.
   form.Button("SpeedButton13")->click();
   form.Button("SpeedButton13")->click();
-  ASSERT_EQ(form.record.endPhase, 3);
+  ASSERT_EQ(form.record.endPhase, gameCounted);
   EXPECT_EQ(FaceArea(form.Button("SpeedButton13")), FaceArea(form.Button("SpeedButton12")));
   EXPECT_TRUE(ShowsWhole(form.Button("SpeedButton12"), Glyph("Image18")));
   EXPECT_TRUE(ShowsWhole(form.Button("SpeedButton13"), Glyph("Image10")));

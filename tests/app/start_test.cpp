@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "app/board_view.h"
 #include "app/form1_base.h"
+#include "game/codes.h"
 #include "gui_test_support.h"
 #include "main_window_probe.h"
 
@@ -76,8 +78,8 @@ TEST_F(MainWindow, AtStartItShowsTheEmptyBoardTheTitlePictureAndTheNewGameButton
   EXPECT_TRUE(form.Item("KTA")->isChecked()) << "atari announcements on";
   EXPECT_TRUE(form.record.announceAtari);
   EXPECT_EQ(form.record.depthLimit, 1);
-  EXPECT_EQ(form.record.cursorX, 26);
-  EXPECT_EQ(form.record.cursorY, 25);
+  EXPECT_EQ(form.record.cursorX, firstCursorX);
+  EXPECT_EQ(form.record.cursorY, firstCursorY);
   EXPECT_EQ(form.record.window, static_cast<WindowSeam*>(&form));
   EXPECT_TRUE(form.Timer()->isActive());
   EXPECT_EQ(form.Timer()->interval(), 1000);
@@ -107,14 +109,14 @@ TEST_F(MainWindow, TheResetReturnsAGameWindowToTheNoGameState) {
   }
   form.record.moveCount = 1;
   form.record.moveList[1] = 220;
-  form.record.boardColour[220] = 1;
+  form.record.boardColour[220] = black;
   form.DrawBlackStone(190, 189);
   form.setWindowTitle(QStringLiteral("x"));
 
   form.ResetGame();
   ExpectNoGameState(form);
   EXPECT_EQ(form.record.moveCount, 0);
-  EXPECT_EQ(form.record.boardColour[220], 0);
+  EXPECT_EQ(form.record.boardColour[220], empty);
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsWithSeparatorsWhereGiven) {
@@ -220,7 +222,7 @@ TEST_F(MainWindow, TheMoveNumberControlsAndTheExitItemDoTheirOwnWork) {
   form.show();
   form.record.moveCount = 1;
   form.record.moveList[1] = 220;
-  form.record.boardColour[220] = 1;
+  form.record.boardColour[220] = black;
   form.Item("KFB")->trigger();
   EXPECT_EQ(form.record.showMoveNumbers, 1);
   QTest::mouseClick(form.Picture("Image9"), Qt::LeftButton);
