@@ -70,7 +70,7 @@ class Stone {
   int LibsAfter(int a, int b) const { return LibertiesAfterMove(r_, o_, At(a, b)); }
   int OppLibsAfterWithCaptures(int a, int b) const { return LibertiesAfterMoveWithCaptures(r_, x_, o_, At(a, b)); }
   bool OppCaptures(int a1, int b1, int a2, int b2) const {
-    return IsCapturableAfterOneStoneIfFree(r_, x_, o_, At(a1, b1), At(a2, b2)) != 0;
+    return IsCapturableAfterOneStoneIfFree(r_, x_, o_, At(a1, b1), At(a2, b2));
   }
 
  private:

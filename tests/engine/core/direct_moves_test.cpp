@@ -88,7 +88,7 @@ TEST(DirectMoves, AtariHoldsIsZeroOnOccupiedPointsAndLeavesTheBoard) {
   auto r = MakePosition(checkedAtariDiagram);
   const auto colours = r->boardColour;
   const auto list = r->moveList;
-  EXPECT_NE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)), 0);
+  EXPECT_TRUE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)));
   EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 5), At(6, 5)));
   EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 6), At(5, 4)));
   EXPECT_EQ(r->boardColour, colours);

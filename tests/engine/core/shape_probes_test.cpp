@@ -153,16 +153,16 @@ TEST(ShapeProbes, RealEyeNeedsOwnNeighboursAndDiagonals) {
     const char* name;
     const char* diagram;
     int p;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {"first line, two neighbours and both diagonals", "X . X\nX . X", At(2, 1), 1},
-      {"first line, one diagonal missing", "X . X\nX . .", At(2, 1), 0},
-      {"centre, four neighbours and three diagonals", "X X X\nX . X\nX X .", At(2, 2), 1},
-      {"centre, two diagonals", "X X .\nX . X\nX X .", At(2, 2), 0},
-      {"centre, three neighbours and four diagonals", "X X X\nX . X\nX . X", At(2, 2), 1},
-      {"centre, two neighbours", "X X X\n. . X\nX . X", At(2, 2), 0},
-      {"the corner has one diagonal", ". X\nX X", At(1, 1), 0},
+      {"first line, two neighbours and both diagonals", "X . X\nX . X", At(2, 1), true},
+      {"first line, one diagonal missing", "X . X\nX . .", At(2, 1), false},
+      {"centre, four neighbours and three diagonals", "X X X\nX . X\nX X .", At(2, 2), true},
+      {"centre, two diagonals", "X X .\nX . X\nX X .", At(2, 2), false},
+      {"centre, three neighbours and four diagonals", "X X X\nX . X\nX . X", At(2, 2), true},
+      {"centre, two neighbours", "X X X\n. . X\nX . X", At(2, 2), false},
+      {"the corner has one diagonal", ". X\nX X", At(1, 1), false},
   };
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
