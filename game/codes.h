@@ -131,6 +131,9 @@ constexpr int EyeMarkOf(int colour) { return colour == black ? blackEyeMark : wh
 constexpr int CutMarkOf(int colour) { return colour == black ? blackCutMark : whiteCutMark; }
 constexpr int ShapeMarkOf(int colour) { return colour == black ? blackShapeMark : whiteShapeMark; }
 
+// The extension mark of a unit of colour.
+constexpr int ExtensionMarkOf(int colour) { return colour == black ? blackExtensionMark : whiteExtensionMark; }
+
 // ---- gameMode ----
 constexpr int noGame = 0;
 constexpr int againstComputer = 1;  // a game against the computer, and the marking phase of any game

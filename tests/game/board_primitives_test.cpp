@@ -274,10 +274,10 @@ TEST(ChainTouchesGroup, LooksAtNeighboursAndOnePointAcrossInALine) {
   const int chain = ChainOf(*r, At(1, 1));
   r->groupLabel[At(3, 1)] = 25;
   EXPECT_TRUE(ChainTouchesGroup(*r, chain, 25)) << "across the empty b1";
-  r->groupLabel[At(2, 1)] = 3200;
+  r->groupLabel[At(2, 1)] = bordersBlack;
   r->boardColour[At(2, 1)] = probeMark;
   EXPECT_FALSE(ChainTouchesGroup(*r, chain, 25)) << "b1 no longer empty";
-  EXPECT_TRUE(ChainTouchesGroup(*r, chain, 3200)) << "a direct neighbour";
+  EXPECT_TRUE(ChainTouchesGroup(*r, chain, bordersBlack)) << "a direct neighbour";
   r->groupLabel[At(2, 2)] = 40;
   EXPECT_FALSE(ChainTouchesGroup(*r, chain, 40)) << "no diagonals";
 }

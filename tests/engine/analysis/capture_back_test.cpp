@@ -23,7 +23,7 @@ namespace {
 // Every black stone in one weak group of status 1; every white chain its own
 // group in danger (status digit 0).
 constexpr int blackGroup = 2011;
-int WhiteLabel(int chain) { return 2000 + 10 * chain; }
+int WhiteLabel(int chain) { return atariOrClosedLabel + unitNumberStep * chain; }
 
 void LabelStones(GameRecord& r) {
   for (int p = 0; p < gridSize; ++p) {
@@ -297,7 +297,7 @@ TEST(CheckAtariCaptureBack, WritesOnlyItsMapsInRandomGames) {
     for (int p = 0; p < gridSize; ++p) {
       const int chain = ChainOf(*r, p);
       if (chain == 0) continue;
-      r->groupLabel[p] = (chain % 4 == 0) ? 1600 + 10 * chain : 2000 + 10 * chain + chain % 3;
+      r->groupLabel[p] = (chain % 4 == 0) ? 1600 + unitNumberStep * chain : WhiteLabel(chain) + chain % 3;
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (r->boardColour[p] == empty && p % 5 == 0) r->vitalPoints[p] = keyPointBase + (p % 2 ? black : white);

@@ -20,7 +20,7 @@ namespace go::test {
 namespace {
 
 // The label every stone starts with: one weak group per chain, status digit 1.
-int ChainLabel(int chain) { return 2000 + 10 * chain + 1; }
+int ChainLabel(int chain) { return atariOrClosedLabel + unitNumberStep * chain + 1; }
 
 void LabelChains(GameRecord& r) {
   for (int p = 0; p < gridSize; ++p) {
@@ -484,9 +484,9 @@ TEST(CornerLife, OnRandomGamesTheShapesAndTestsWriteOnlyTheirMaps) {
     // A mixture of weak and strong groups, and region codes on empty points.
     for (int p = 0; p < gridSize; ++p) {
       if (ChainOf(*r, p) > 0) {
-        r->groupLabel[p] = 2000 + 10 * ChainOf(*r, p) + (ChainOf(*r, p) % 3 == 0 ? 6 : 1);
+        r->groupLabel[p] = ChainLabel(ChainOf(*r, p)) + (ChainOf(*r, p) % 3 == 0 ? 5 : 0);
       } else if (IsOnBoard(p) && r->boardColour[p] == empty) {
-        r->groupLabel[p] = 3000 + 100 * (p % 3);
+        r->groupLabel[p] = SampleRegionCode(p);
       }
     }
     for (int p = 0; p < gridSize; ++p) {

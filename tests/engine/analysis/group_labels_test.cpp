@@ -316,12 +316,12 @@ void WriteRandomLabels(GameRecord& r) {
     if (!IsOnBoard(p)) continue;
     const int chain = ChainOf(r, p);
     if (chain == 0) {
-      r.groupLabel[p] = p % 11 == 0 ? 10 * (p % 7) + 503 : 3000 + 100 * (p % 3);
+      r.groupLabel[p] = p % 11 == 0 ? 10 * (p % 7) + 503 : SampleRegionCode(p);
       r.vitalPoints[p] = p % 5 == 0 ? 13 : 0;
       continue;
     }
     const int unit = chain / 2;
-    const int classes[] = {0, 500, 1500, 2000};
+    const int classes[] = {0, closedOnceLabel, closedThriceLabel, atariOrClosedLabel};
     if (chain % 7 == 3) {
       r.groupLabel[p] = -11;
     } else if (chain % 7 == 5) {

@@ -179,7 +179,8 @@ TEST(CheckEnclosedChains, ChainsUsedInAnEyeShapeOrNotWeakestAreNotExamined) {
     int blackLabel;
     bool usedInEye;
   };
-  for (const Case& c : {Case{"status above 0", 2011, false}, Case{"label 2000", 2000, false},
+  for (const Case& c : {Case{"status above 0", 2011, false},
+                        Case{"label atariOrClosedLabel", atariOrClosedLabel, false},
                         Case{"used in an eye shape", 2010, true}}) {
     SCOPED_TRACE(c.name);
     auto r = MakePosition(kRingedThree);

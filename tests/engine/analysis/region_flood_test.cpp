@@ -275,7 +275,7 @@ TEST(RegionFloodServices, OnRandomGamesTheServicesLeaveTheBoardAsFoundAndWriteOn
     ClassifyEmptyRegions(*r);
     // Two-point regions wherever an empty point has an empty neighbour, so the finders get far.
     for (int p = firstPoint; p <= lastPoint; ++p) {
-      if (IsOnBoard(p) && r->boardColour[p] == empty) r->regionCode[p] = 1002;
+      if (IsOnBoard(p) && r->boardColour[p] == empty) r->regionCode[p] = RegionCode(black, 2);
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (!IsOnBoard(p) || r->boardColour[p] == empty) continue;

@@ -320,8 +320,7 @@ TEST(AddUnitOpenness, LoneThirdLineStoneIsOpenTowardTheCentreOnly) {
     const PointMap before = r->vitalPoints;
     AddUnitOpenness(*r, LabelChainsAndUnits(*r));
     EXPECT_EQ(r->groupLabel[At(3, 5)], unitNumberStep + 3 * closedSideStep);
-    EXPECT_EQ(r->vitalPoints[At(5, 5)], colour == black ? blackExtensionMark : whiteExtensionMark)
-        << ExtensionDiagram(*r, before);
+    EXPECT_EQ(r->vitalPoints[At(5, 5)], ExtensionMarkOf(colour)) << ExtensionDiagram(*r, before);
   }
 }
 

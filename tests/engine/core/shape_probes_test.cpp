@@ -224,8 +224,8 @@ const char* twoPointEyeDiagram =
 std::unique_ptr<GameRecord> TwoPointEyePosition() {
   auto r = MakePosition(twoPointEyeDiagram);
   UpdateChainTactics(*r);
-  r->regionCode[At(3, 3)] = white * 1000 + 2;
-  r->regionCode[At(4, 3)] = white * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(white, 2);
+  r->regionCode[At(4, 3)] = RegionCode(white, 2);
   return r;
 }
 
@@ -240,11 +240,11 @@ TEST(ShapeProbes, TwoPointEyeKillNeedsATwoPointRegionOfTheOwner) {
   EXPECT_EQ(kill % 1000, At(3, 3));
   EXPECT_EQ(r->boardColour, before);
 
-  r->regionCode[At(3, 3)] = white * 1000 + 3;
+  r->regionCode[At(3, 3)] = RegionCode(white, 3);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "a three-point region";
-  r->regionCode[At(3, 3)] = black * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(black, 2);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "black's region";
-  r->regionCode[At(3, 3)] = white * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(white, 2);
   r->captureOption[chain] = At(9, 9);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "white can capture instead";
 }

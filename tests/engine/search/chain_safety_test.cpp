@@ -111,9 +111,11 @@ TEST(StoneNeedsNoHelp, OwnUnitStatusOrLabelIsEnough) {
     bool expected;
   };
   const Case cases[] = {
-      {"a lone weak chain", 1, 0, 2500, false},      {"a status digit of 2 is still weak", 2, 2, 2000, false},
-      {"a unit of three chains", 3, 0, 2500, true}, {"a status digit of 3", 1, 3, 2500, true},
-      {"a label below 2000", 1, 0, 1999, true},
+      {"a lone weak chain", 1, 0, 2500, false},
+      {"a status digit of 2 is still weak", 2, 2, atariOrClosedLabel, false},
+      {"a unit of three chains", 3, 0, 2500, true},
+      {"a status digit of 3", 1, 3, 2500, true},
+      {"a label below atariOrClosedLabel", 1, 0, atariOrClosedLabel - 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,9 +339,9 @@ TEST(CanLeaveChainAlone, SecondLineStone) {
     auto r = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
     LabelStones(*r, 1000, 5);
     EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "both inward diagonals filled";
-    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 3;
+    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = cutMarkBoth;
     EXPECT_FALSE(CanLeaveChainAlone(*r, white, sv, 2)) << "a vital point on the edge side";
-    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 2;
+    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = whiteCutMark;
     EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "other vital marks do not count";
 
     auto open = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
@@ -427,7 +429,7 @@ TEST(ChainSafety, LeavesTheRecordAsFound) {
       }
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
-      if (IsOnBoard(p) && (p % 11) == 0) r->vitalPoints[p] = 3;
+      if (IsOnBoard(p) && (p % 11) == 0) r->vitalPoints[p] = cutMarkBoth;
     }
     const RecordSnapshot before(*r);
     for (int p = 0; p < gridSize; ++p) {
@@ -440,7 +442,7 @@ TEST(ChainSafety, LeavesTheRecordAsFound) {
   }
 }
 
-TEST(NoHighMarkNeighbour, MarksAbove1497Count) {
+TEST(NoHighMarkNeighbour, MarksAboveTheSelfAtariMarkCount) {
   auto r = MakePosition(". . .\n. X .\n. . .");
   const int v = At(2, 2);
   EXPECT_TRUE(NoHighMarkNeighbour(*r, v));
