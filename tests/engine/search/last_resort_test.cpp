@@ -421,34 +421,47 @@ TEST(ChoosePassDecisionMove, AnUnsafeNeutralPointBesideAThreeLibertyChainGivesIt
   EXPECT_EQ(r->ruleNumber, 7);
 }
 
-TEST(ChoosePassDecisionMove, TheSeventhStageTakesTheLowestSafeNeutralPointWithoutShapeValue) {
-  // (4,1) is unsafe and the extension leads nowhere; (7,7) and (8,8) are safe.
-  const char* labels =
-      ". . . 3000\n"
-      ". . . .\n"
-      ". . . .\n. . . .\n. . . .\n. . . .\n"
-      ". . . . . . 3000\n"
-      ". . . . . . . 3000";
-  auto r = ChooserPosition(extensionPastWhite, 0, bordersBlack, labels);
-  EXPECT_EQ(Choose(*r), At(7, 7));
-  EXPECT_EQ(r->ruleNumber, 7);
+// ---------------------------------------------------------------------------
+// Stages 7 and 8: the lowest safe point, neutral or, with no neutral point at
+// all, in nobody's area.
+
+// The seventh stage takes the lowest safe neutral point without shape value;
+// without neutral points the eighth takes the lowest safe point in nobody's
+// area. (4,1) is unsafe each time and (7,7) and (8,8) are safe; in the
+// seventh stage's case the extension leads nowhere.
+TEST(ChoosePassDecisionMove, TheLastTwoStagesTakeTheLowestSafePoint) {
+  struct Case {
+    const char* name;
+    int region;          // the code of every other empty point
+    const char* labels;  // the codes of (4,1), (7,7) and (8,8)
+    int stage;
+  };
+  const Case cases[] = {
+      {"the seventh stage: neutral points", bordersBlack,
+       ". . . 3000\n"
+       ". . . .\n"
+       ". . . .\n. . . .\n. . . .\n. . . .\n"
+       ". . . . . . 3000\n"
+       ". . . . . . . 3000",
+       7},
+      {"the eighth stage: (4,1) on black's side, (7,7) on white's and (8,8) on black's", whiteTerritory,
+       ". . . 3200\n"
+       ". . . .\n"
+       ". . . .\n. . . .\n. . . .\n. . . .\n"
+       ". . . . . . 3100\n"
+       ". . . . . . . 3200",
+       8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = ChooserPosition(extensionPastWhite, 0, c.region, c.labels);
+    EXPECT_EQ(Choose(*r), At(7, 7));
+    EXPECT_EQ(r->ruleNumber, c.stage);
+  }
 }
 
 // ---------------------------------------------------------------------------
-// Stage 8 and the pass: no neutral point at all.
-
-TEST(ChoosePassDecisionMove, WithoutNeutralPointsTheEighthStageTakesTheLowestSafePointInNobodysArea) {
-  // (4,1) on black's side is unsafe; (7,7) on white's side and (8,8) on black's are safe.
-  const char* labels =
-      ". . . 3200\n"
-      ". . . .\n"
-      ". . . .\n. . . .\n. . . .\n. . . .\n"
-      ". . . . . . 3100\n"
-      ". . . . . . . 3200";
-  auto r = ChooserPosition(extensionPastWhite, 0, whiteTerritory, labels);
-  EXPECT_EQ(Choose(*r), At(7, 7));
-  EXPECT_EQ(r->ruleNumber, 8);
-}
+// The pass: no point for any stage.
 
 TEST(ChoosePassDecisionMove, ThePassEndsTheGameOnlyAfterTheHumansPassAndNeverDuringAHint) {
   struct Case {
