@@ -78,10 +78,15 @@ constexpr bool IsWeakLabelWithDigit(int label, int digit) {
 // The weakest groups: above atariOrClosedLabel with status digit 0.
 constexpr bool IsWeakestLabel(int label) { return IsWeakLabelWithDigit(label, 0); }
 
+// The highest status digit of a weak unit in the sense of IsWeakInClass.
+constexpr int weakInClassDigitMost = 3;
+
 // A unit of the class above classLabel whose status digit is at most 3: the
 // weak units of the key-point pass (classLabel atariOrClosedLabel) and the
 // weak groups of the closed classes.
-constexpr bool IsWeakInClass(int label, int classLabel) { return label > classLabel && statusDigit(label) <= 3; }
+constexpr bool IsWeakInClass(int label, int classLabel) {
+  return label > classLabel && statusDigit(label) <= weakInClassDigitMost;
+}
 
 // A group not in danger: any label below atariOrClosedLabel, or a status digit
 // above 2. A label of exactly atariOrClosedLabel is neither weak nor strong.

@@ -11,9 +11,6 @@
 namespace go {
 namespace {
 
-// The highest status digit of a weak unit, as IsWeakInClass reads it.
-constexpr int weakDigitMost = 3;
-
 // One orientation of a rule written for +x: a runs along the rule's x axis,
 // b along its y axis; sx and sy mirror them and tr swaps the board axes.
 struct Frame {
@@ -411,11 +408,11 @@ void ShiftUnitLabel(GameRecord& r, int label, int delta) {
 }
 
 // The stone at p has a stored status digit above 3: not weak in the sense of IsWeakInClass.
-bool HasStrongDigit(const GameRecord& r, int p) { return ChainStatusOf(r, p) > weakDigitMost; }
+bool HasStrongDigit(const GameRecord& r, int p) { return ChainStatusOf(r, p) > weakInClassDigitMost; }
 
 // The stone at p is in the closed class just above classLabel (below the next
 // class up), and its chain's stored status digit is at most 3.
-bool IsWeakInClassBelow(const GameRecord& r, int p, int classLabel) {
+bool IsWeakStoneOfClass(const GameRecord& r, int p, int classLabel) {
   const int label = r.groupLabel[p];
   return label > classLabel && label < classLabel + closedSideStep && !HasStrongDigit(r, p);
 }
@@ -471,7 +468,7 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
   const int strongBelow = flag == 0 ? atariOrClosedLabel : closedThriceLabel;
   WalkListedStones(r, [&r, strongBelow](int p) {
     const int label = r.groupLabel[p];
-    const bool strong = label < strongBelow || statusDigit(label) > weakDigitMost;
+    const bool strong = label < strongBelow || statusDigit(label) > weakInClassDigitMost;
     if (strong && r.snapbackPartner[ChainOf(r, p)] == 0) r.regionMarks[p] = r.boardColour[p];
   });
 
@@ -503,7 +500,7 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
     }
     // A weak unit closed three times between two strong own stones at one-point jumps is closed once less.
     WalkListedStones(r, [&r](int p) {
-      if (!IsWeakInClassBelow(r, p, closedThriceLabel)) return;
+      if (!IsWeakStoneOfClass(r, p, closedThriceLabel)) return;
       Stone s(r, p);
       bool between = false;
       for (const Frame f : {kPlusX, kPlusY}) {
@@ -516,7 +513,7 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
     });
     // A weak unit closed twice with opponent stones on one diagonal and open space beside is closed once more.
     WalkListedStones(r, [&r](int p) {
-      if (!IsWeakInClassBelow(r, p, closedTwiceLabel)) return;
+      if (!IsWeakStoneOfClass(r, p, closedTwiceLabel)) return;
       Stone s(r, p);
       bool open = false;
       for (const Frame f : {kPlusX, MirrorY(kPlusX)}) {
