@@ -47,6 +47,9 @@ inline int ChainOf(const GameRecord& r, int p) {
   return chain > 0 && chain < chainTableSize ? chain : 0;
 }
 
+// The last move's point; 0 for a pass or before the first move.
+inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
+
 // The status digit stored for the chain of the stone at p (chainStatusDigit);
 // entry 0 for a point without a chain.
 inline int ChainStatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
@@ -75,10 +78,15 @@ constexpr bool IsWeakLabelWithDigit(int label, int digit) {
 // The weakest groups: above atariOrClosedLabel with status digit 0.
 constexpr bool IsWeakestLabel(int label) { return IsWeakLabelWithDigit(label, 0); }
 
+// The highest status digit of a weak unit in the sense of IsWeakInClass.
+constexpr int weakInClassDigitMost = 3;
+
 // A unit of the class above classLabel whose status digit is at most 3: the
 // weak units of the key-point pass (classLabel atariOrClosedLabel) and the
 // weak groups of the closed classes.
-constexpr bool IsWeakInClass(int label, int classLabel) { return label > classLabel && statusDigit(label) <= 3; }
+constexpr bool IsWeakInClass(int label, int classLabel) {
+  return label > classLabel && statusDigit(label) <= weakInClassDigitMost;
+}
 
 // A group not in danger: any label below atariOrClosedLabel, or a status digit
 // above 2. A label of exactly atariOrClosedLabel is neither weak nor strong.
@@ -106,6 +114,14 @@ constexpr bool IsLiveAtariLabel(int label) { return label >= liveAtariLabelFrom;
 
 // A dead stone that takes part in the snapback and race tests: below deadRaceLabelBelow.
 constexpr bool IsDeadRaceLabel(int label) { return label < deadRaceLabelBelow; }
+
+// ---- vitalPoints marks ----
+
+// A key-point mark of weak units (keyPointBase + colour, keyPointBoth), read
+// as the whole range keyPointBase to keyPointMarksEnd.
+constexpr bool IsKeyPointMark(int mark) { return mark >= keyPointBase && mark < keyPointMarksEnd; }
+
+// ---- stones and their labels ----
 
 // A stone of colour whose group is not in danger (IsStrongLabel).
 inline bool IsStrongStone(const GameRecord& r, int p, int colour) {

@@ -190,7 +190,7 @@ bool ChainNearChain(GameRecord& r, int p) {
 bool IsChainNearChain(GameRecord& r, int chain, int p) {
   r.floodCount = chain;
   r.floodOtherColour = r.boardColour[p];
-  const int near = ChainNearChain(r, p);
+  const bool near = ChainNearChain(r, p);
   ClearChainMarks(r, p);
   return near;
 }

@@ -41,6 +41,7 @@ constexpr int killingShapeJoinStep = 5;   // added to an inner killing-shape cha
 constexpr int labelledUnitFrom = 11;      // from here up: a unit label (the territory atari test's bound)
 constexpr int capturableAtariLabel = -1;  // a chain in atari that can be captured but is still worth a move
 constexpr int caughtTwoLibertyLabel = -2; // a two-liberty chain that can be caught
+constexpr int proposedChainLabel = -2;    // a chain a node's cut or squeeze proposed for; its stones propose no more
 constexpr int liveAtariLabelFrom = -9;    // from here up: a stone in atari the refinement's diagonal test fears
 constexpr int deadLabelBelow = -10;       // below: dead; -1 down to -10: capturable
 constexpr int deadAtariLabel = -11;       // a chain in atari judged dead
@@ -115,6 +116,7 @@ constexpr int settledGroupMark = 50;          // any of the four above: a point 
 constexpr int givenUpMark = 60;               // on stones given up inside a seki pair
 constexpr int keyPointBase = 70;              // 70 + colour: the key point of a weak black (71) or white (75) unit
 constexpr int keyPointBoth = 77;              // the key point of weak units of both colours
+constexpr int keyPointMarksEnd = 80;          // keyPointBase up to below here: a key-point mark, to the ko step
 constexpr int killMarkBase = 100;             // colour + 100: beside a line of three weak stones; a shape's kill point
 constexpr int sharedEyeDiagonalBase = 300;    // owner + 300: a diagonal shared by two one-point eyes
 constexpr int markedBoundaryEyeMark = 350;    // the key point of a boundary eye on a point already marked
@@ -124,6 +126,13 @@ constexpr int fourPointRegionBase = 800;      // owner + 800: a four-point regio
 
 // The eye mark of the colour whose stones make the eye.
 constexpr int EyeMarkOf(int colour) { return colour == black ? blackEyeMark : whiteEyeMark; }
+
+// The cut mark of a stone of colour, and the engine's shape mark when it plays colour.
+constexpr int CutMarkOf(int colour) { return colour == black ? blackCutMark : whiteCutMark; }
+constexpr int ShapeMarkOf(int colour) { return colour == black ? blackShapeMark : whiteShapeMark; }
+
+// The extension mark of a unit of colour.
+constexpr int ExtensionMarkOf(int colour) { return colour == black ? blackExtensionMark : whiteExtensionMark; }
 
 // ---- gameMode ----
 constexpr int noGame = 0;

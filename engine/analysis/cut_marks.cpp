@@ -41,7 +41,7 @@ struct Shape {
         own(rec.boardColour[s]),
         opp(Opponent(rec.boardColour[s])),
         closure(SideCode(own)),
-        mark(own == black ? blackCutMark : whiteCutMark) {}
+        mark(CutMarkOf(own)) {}
 
   bool Own(int p) const { return r.boardColour[p] == own; }
   bool Opp(int p) const { return r.boardColour[p] == opp; }
@@ -292,7 +292,7 @@ void MarkDiagonalShapePoints(GameRecord& r) {
       if (h == 0) continue;
       if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
         const bool engineSide = IsMoverColour(r, k.own);
-        r.vitalPoints[l] = engineSide ? (k.own == black ? blackShapeMark : whiteShapeMark) : otherSideShapeMark;
+        r.vitalPoints[l] = engineSide ? ShapeMarkOf(k.own) : otherSideShapeMark;
       }
       break;
     }

@@ -353,7 +353,7 @@ void AddUnitOpenness(GameRecord& r, int start) {
 
 int CountClosedDirections(GameRecord& r, int p) {
   const int own = r.boardColour[p];
-  const Unit u{View{r, own, Opponent(own)}, r.groupLabel[p], own == black ? blackExtensionMark : whiteExtensionMark,
+  const Unit u{View{r, own, Opponent(own)}, r.groupLabel[p], ExtensionMarkOf(own),
                SideCode(own == black ? white : black)};
   std::array<bool, 4> closed{true, true, true, true};  // +x, -x, +y, -y
   for (int i = r.moveCount; i >= 1; --i) {

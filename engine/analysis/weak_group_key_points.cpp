@@ -2,11 +2,11 @@
 // second-line extension, and the pass that marks them and adjusts the labels.
 #include "engine/analysis/weak_group_key_points.h"
 
-#include <algorithm>
-
 #include "engine/analysis/cut_marks.h"
-#include "game/board_primitives.h"
 #include "engine/core/capture_queries.h"
+#include "game/board_predicates.h"
+#include "game/board_primitives.h"
+#include "game/chain_walks.h"
 
 namespace go {
 namespace {
@@ -39,14 +39,14 @@ class Stone {
     const int b1 = f_.sy * b;
     return f_.tr ? p_ + 21 * b1 + a1 : p_ + 21 * a1 + b1;
   }
-  int C(int a, int b) const { return r_.boardColour[At(a, b)]; }
-  bool Own(int a, int b) const { return C(a, b) == o_; }
-  bool Opp(int a, int b) const { return C(a, b) == x_; }
-  bool Empty(int a, int b) const { return C(a, b) == empty; }
-  bool IsStone(int a, int b) const { return C(a, b) >= 1; }
-  bool Free(int a, int b) const { return Empty(a, b) && r_.chainId[At(a, b)] == 0; }
+  bool Own(int a, int b) const { return Holds(r_, At(a, b), o_); }
+  bool Opp(int a, int b) const { return Holds(r_, At(a, b), x_); }
+  bool Empty(int a, int b) const { return IsEmpty(r_, At(a, b)); }
+  // A stone or a probe block: the three-point rule of group 14 counts a block as occupied.
+  bool StoneOrBlock(int a, int b) const { return IsStoneOrBlock(r_, At(a, b)); }
+  bool Free(int a, int b) const { return IsFree(r_, At(a, b)); }
   bool F(int a, int b) const { return r_.regionMarks[At(a, b)] == o_; }
-  bool Cut15(int a, int b) const { return r_.vitalPoints[At(a, b)] == cutMarkJumpEnds; }
+  bool JumpCut(int a, int b) const { return r_.vitalPoints[At(a, b)] == cutMarkJumpEnds; }
   int Libs(int a, int b) const { return r_.chainLiberties[At(a, b)]; }
   int OwnLibs() const { return r_.chainLiberties[p_]; }
   // The line of the stone on the rule's y axis, as the line L of the +x rule.
@@ -63,11 +63,11 @@ class Stone {
   bool OneOppOneEmpty(int a1, int b1, int a2, int b2) const {
     return (Opp(a1, b1) && Empty(a2, b2)) || (Empty(a1, b1) && Opp(a2, b2));
   }
-  bool IsMover() const { return (o_ == black && r_.moverIsBlack == 1) || (o_ == white && r_.moverIsBlack == 0); }
+  bool IsMover() const { return IsMoverColour(r_, o_); }
   int LibsAfter(int a, int b) const { return LibertiesAfterMove(r_, o_, At(a, b)); }
   int OppLibsAfterWithCaptures(int a, int b) const { return LibertiesAfterMoveWithCaptures(r_, x_, o_, At(a, b)); }
   bool OppCaptures(int a1, int b1, int a2, int b2) const {
-    return IsCapturableAfterOneStoneIfFree(r_, x_, o_, At(a1, b1), At(a2, b2)) != 0;
+    return IsCapturableAfterOneStoneIfFree(r_, x_, o_, At(a1, b1), At(a2, b2));
   }
 
  private:
@@ -90,10 +90,10 @@ int CutDiagonal(Stone& s) {
 // 2. Already linked to a diagonal friend through a jump-cut mark.
 int LinkedThroughMark(Stone& s) {
   s.Use(kPlusX);
-  if (s.F(-1, -1) && (s.Cut15(-1, 0) || s.Cut15(0, -1))) return 1;
-  if (s.F(-1, 1) && (s.Cut15(-1, 0) || s.Cut15(0, 1))) return 1;
-  if (s.F(1, -1) && (s.Cut15(1, 0) || s.Cut15(0, -1))) return 1;
-  if (s.F(1, 1) && (s.Cut15(1, 0) || s.Cut15(0, 1))) return 1;
+  if (s.F(-1, -1) && (s.JumpCut(-1, 0) || s.JumpCut(0, -1))) return linkedThroughMark;
+  if (s.F(-1, 1) && (s.JumpCut(-1, 0) || s.JumpCut(0, 1))) return linkedThroughMark;
+  if (s.F(1, -1) && (s.JumpCut(1, 0) || s.JumpCut(0, -1))) return linkedThroughMark;
+  if (s.F(1, 1) && (s.JumpCut(1, 0) || s.JumpCut(0, 1))) return linkedThroughMark;
   return 0;
 }
 
@@ -102,9 +102,9 @@ int OnePointJump(Stone& s) {
   for (const Frame f : kDirections) {
     s.Use(f);
     if (!s.Empty(1, 0) || !s.F(2, 0)) continue;
-    if (s.Cut15(1, 0) || (s.Own(1, -1) && (s.Cut15(0, -1) || s.Cut15(2, -1))) ||
-        (s.Own(1, 1) && (s.Cut15(0, 1) || s.Cut15(2, 1))))
-      return 1;
+    if (s.JumpCut(1, 0) || (s.Own(1, -1) && (s.JumpCut(0, -1) || s.JumpCut(2, -1))) ||
+        (s.Own(1, 1) && (s.JumpCut(0, 1) || s.JumpCut(2, 1))))
+      return linkedThroughMark;
     return s.At(1, 0);
   }
   return 0;
@@ -317,9 +317,9 @@ int OpponentInTheWay(Stone& s) {
   }
   for (const Frame f : kDirections) {
     s.Use(f);
-    if (s.Empty(1, 0) && s.Empty(2, 0) && s.Empty(3, 0) && !s.IsStone(1, -1) && !s.IsStone(1, 1) &&
-        !s.IsStone(3, -1) && !s.IsStone(3, 1) && s.F(4, 0) && (!s.IsStone(2, -1) || !s.IsStone(2, 1)) &&
-        s.LibsAfter(1, 0) > 2)
+    if (s.Empty(1, 0) && s.Empty(2, 0) && s.Empty(3, 0) && !s.StoneOrBlock(1, -1) && !s.StoneOrBlock(1, 1) &&
+        !s.StoneOrBlock(3, -1) && !s.StoneOrBlock(3, 1) && s.F(4, 0) &&
+        (!s.StoneOrBlock(2, -1) || !s.StoneOrBlock(2, 1)) && s.LibsAfter(1, 0) > 2)
       return s.At(2, 0);
   }
   return 0;
@@ -399,29 +399,23 @@ int LongExtension(Stone& s) {
   return 0;
 }
 
-bool IsWeakStone(const GameRecord& r, int p) {
-  return r.boardColour[p] > 0 && r.boardColour[p] != probeMark && r.groupLabel[p] > 2000 &&
-         r.groupLabel[p] % 10 <= 3;
-}
-
-// Adds delta to the label of every stone that carries label.
+// Adds delta to the label of every stone that carries label: the unit moves
+// one closed class up or down.
 void ShiftUnitLabel(GameRecord& r, int label, int delta) {
   for (int q = 0; q < r.mapCopyBytes; ++q) {
-    if (r.boardColour[q] > 0 && r.boardColour[q] != probeMark && r.groupLabel[q] == label) r.groupLabel[q] += delta;
+    if (IsStone(r, q) && r.groupLabel[q] == label) r.groupLabel[q] += delta;
   }
 }
 
-// Calls visit(p) for the point of every move that holds a stone, from the
-// newest move down to move 1, so the newest stone of a unit is tried first.
-template <class Visit>
-void WalkMoveStones(const GameRecord& r, Visit visit) {
-  for (int n = std::min(r.moveCount, moveListSize - 1); n >= 1; --n) {
-    const int p = r.moveList[n];
-    if (p > 0 && p < gridSize && r.boardColour[p] > 0 && r.boardColour[p] != probeMark) visit(p);
-  }
-}
+// The stone at p has a stored status digit above 3: not weak in the sense of IsWeakInClass.
+bool HasStrongDigit(const GameRecord& r, int p) { return ChainStatusOf(r, p) > weakInClassDigitMost; }
 
-int DigitOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
+// The stone at p is in the closed class just above classLabel (below the next
+// class up), and its chain's stored status digit is at most 3.
+bool IsWeakStoneOfClass(const GameRecord& r, int p, int classLabel) {
+  const int label = r.groupLabel[p];
+  return label > classLabel && label < classLabel + closedSideStep && !HasStrongDigit(r, p);
+}
 
 }  // namespace
 
@@ -469,20 +463,23 @@ int FindWeakStoneLink(GameRecord& r, int p) {
 }
 
 void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
-  const int strongBelow = flag == 0 ? 2000 : 1500;
-  WalkMoveStones(r, [&r, strongBelow](int p) {
-    const int chain = ChainOf(r, p);
-    const bool strong = r.groupLabel[p] < strongBelow || r.groupLabel[p] % 10 > 3;
-    if (strong && r.snapbackPartner[chain] == 0) r.regionMarks[p] = r.boardColour[p];
+  // A friend is any stone below strongBelow or with a status digit above 3;
+  // the last run counts only the units closed three times or less.
+  const int strongBelow = flag == 0 ? atariOrClosedLabel : closedThriceLabel;
+  WalkListedStones(r, [&r, strongBelow](int p) {
+    const int label = r.groupLabel[p];
+    const bool strong = label < strongBelow || statusDigit(label) > weakInClassDigitMost;
+    if (strong && r.snapbackPartner[ChainOf(r, p)] == 0) r.regionMarks[p] = r.boardColour[p];
   });
 
-  WalkMoveStones(r, [&r](int p) {
-    if (!IsWeakStone(r, p)) return;
+  // Newest stone first, so the newest stone of a unit tries its links first.
+  WalkListedStones(r, [&r](int p) {
+    if (!IsWeakInClass(r.groupLabel[p], atariOrClosedLabel)) return;
     const int chain = ChainOf(r, p);
     if (r.chainLiberties[p] <= 1 && r.escapeLiberties[chain] == 0) return;
     const int colour = r.boardColour[p];
     const int link = FindWeakStoneLink(r, p);
-    if (link > 1) {
+    if (link > linkedThroughMark) {
       int& mark = r.vitalPoints[link];
       if (mark == keyPointBase + Opponent(colour)) {  // the other colour wants it too
         mark = keyPointBoth;
@@ -494,27 +491,29 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
       if (extension == 0) return;
       r.vitalPoints[extension] = secondLineExtensionMark;
     }
-    ShiftUnitLabel(r, r.groupLabel[p], -500);
+    ShiftUnitLabel(r, r.groupLabel[p], -closedSideStep);
   });
 
   if (flag == 1) {
     for (int q = 0; q < r.mapCopyBytes; ++q) {
-      if (const int chain = ChainOf(r, q)) r.chainStatusDigit[chain] = r.groupLabel[q] % 10;
+      if (const int chain = ChainOf(r, q)) r.chainStatusDigit[chain] = statusDigit(r.groupLabel[q]);
     }
-    WalkMoveStones(r, [&r](int p) {
-      if (r.groupLabel[p] <= 1500 || r.groupLabel[p] >= 2000 || DigitOf(r, p) > 3) return;
+    // A weak unit closed three times between two strong own stones at one-point jumps is closed once less.
+    WalkListedStones(r, [&r](int p) {
+      if (!IsWeakStoneOfClass(r, p, closedThriceLabel)) return;
       Stone s(r, p);
       bool between = false;
       for (const Frame f : {kPlusX, kPlusY}) {
         s.Use(f);
-        if (s.Empty(1, 0) && s.Empty(-1, 0) && s.Own(2, 0) && s.Own(-2, 0) && DigitOf(r, s.At(2, 0)) > 3 &&
-            DigitOf(r, s.At(-2, 0)) > 3)
+        if (s.Empty(1, 0) && s.Empty(-1, 0) && s.Own(2, 0) && s.Own(-2, 0) && HasStrongDigit(r, s.At(2, 0)) &&
+            HasStrongDigit(r, s.At(-2, 0)))
           between = true;
       }
-      if (between) ShiftUnitLabel(r, r.groupLabel[p], -500);
+      if (between) ShiftUnitLabel(r, r.groupLabel[p], -closedSideStep);
     });
-    WalkMoveStones(r, [&r](int p) {
-      if (r.groupLabel[p] <= 1000 || r.groupLabel[p] >= 1500 || DigitOf(r, p) > 3) return;
+    // A weak unit closed twice with opponent stones on one diagonal and open space beside is closed once more.
+    WalkListedStones(r, [&r](int p) {
+      if (!IsWeakStoneOfClass(r, p, closedTwiceLabel)) return;
       Stone s(r, p);
       bool open = false;
       for (const Frame f : {kPlusX, MirrorY(kPlusX)}) {
@@ -525,7 +524,7 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
              (s.Empty(1, 0) && s.Empty(0, 1) && s.Empty(1, 1) && s.Empty(2, 1) && s.Empty(1, 2) && s.Empty(2, 2))))
           open = true;
       }
-      if (open) ShiftUnitLabel(r, r.groupLabel[p], 500);
+      if (open) ShiftUnitLabel(r, r.groupLabel[p], closedSideStep);
     });
   }
 

@@ -6,14 +6,19 @@
 
 namespace go {
 
-// Marks the key point of every weak unit (label above 2000, digit at most 3)
-// and lowers the unit's label by 500. With flag 1 also stores each chain's
-// status digit in chainStatusDigit and makes the two openness corrections.
-// regionMarks is used for the friend marks and cleared at the end.
+// Marks the key point of every weak unit (IsWeakInClass above
+// atariOrClosedLabel) and lowers the unit's label by closedSideStep. With
+// flag 1 also stores each chain's status digit in chainStatusDigit and makes
+// the two openness corrections. regionMarks is used for the friend marks and
+// cleared at the end.
 void MarkWeakGroupKeyPoints(GameRecord& r, int flag);
 
-// The point at which the weak stone p links to a friend; 1 when it is already
-// linked through a jump-cut mark; 0 when no rule applies.
+// FindWeakStoneLink's answer for a stone already linked to a diagonal friend
+// through a jump-cut mark (cutMarkJumpEnds); no point is 1.
+constexpr int linkedThroughMark = 1;
+
+// The point at which the weak stone p links to a friend; linkedThroughMark
+// when it is already linked; 0 when no rule applies.
 int FindWeakStoneLink(GameRecord& r, int p);
 
 // A point two steps along the second line from p, or 0.

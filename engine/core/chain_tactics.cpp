@@ -26,7 +26,7 @@ void ClearChainTables(GameRecord& r) {
   }
   r.blackBonus = 0;
   r.whiteBonus = 0;
-  r.moverSideCode = r.moverIsBlack ? 1 : 2;
+  r.moverSideCode = ShapeMarkOf(MoverColour(r));  // the mark of the engine's own shape
 }
 
 // The two liberties of every two-liberty chain. A chain whose liberties cannot

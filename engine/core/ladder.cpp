@@ -97,7 +97,7 @@ bool HasDefenderAtariNeighbourOutside(const GameRecord& r, int k, int defender, 
 void PushLifted(GameRecord& r, int p, LiftedStones& lifted) {
   r.captureStackTop += 1;
   r.captureStack[r.captureStackTop] = p;
-  r.boardColour[p] = 0;
+  r.boardColour[p] = empty;
   lifted.Add(1);
 }
 

@@ -38,7 +38,7 @@ void RestoreMarks(GameRecord& r, int p) {
 void LiftMarkedStones(GameRecord& r, int p) {
   r.captureStackTop += 1;
   r.captureStack[r.captureStackTop] = p;
-  r.boardColour[p] = 0;
+  r.boardColour[p] = empty;
   r.chainVisitMarks[p] = 0;
   for (int d : neighbourOffsets) {
     if (r.chainVisitMarks[p + d] != 0) LiftMarkedStones(r, p + d);
@@ -48,7 +48,7 @@ void LiftMarkedStones(GameRecord& r, int p) {
 // Lifts one opponent stone in reading atari for LiftAdjacentAtariStones.
 void LiftIfInAtari(GameRecord& r, int q, int opponent) {
   if (r.boardColour[q] == opponent && r.readingLiberties[q] == 1) {
-    r.boardColour[q] = 0;
+    r.boardColour[q] = empty;
     r.chainVisitMarks[q] = liftedStoneMark;
   }
 }
@@ -151,7 +151,7 @@ int ReadingLibertiesIfPlayed(GameRecord& r, int colour, int opponent, int p) {
   int counter = 0;
   CountReadingLiberties(r, p, counter);
   ClearReadingLibertyMarks(r, p);
-  r.boardColour[p] = 0;
+  r.boardColour[p] = empty;
   RestoreLiftedStones(r, p, opponent);
   return counter;
 }
@@ -160,7 +160,7 @@ void LiftAdjacentAtariStones(GameRecord& r, int p, int opponent) {
   for (int d : neighbourOffsets) {
     const int n = p + d;
     if (r.boardColour[n] != opponent || r.readingLiberties[n] != 1) continue;
-    r.boardColour[n] = 0;
+    r.boardColour[n] = empty;
     r.chainVisitMarks[n] = liftedStoneMark;
     // Two steps deep only: the stones beside n, then the one beyond it.
     LiftIfInAtari(r, n - AcrossStep(d), opponent);
@@ -259,7 +259,7 @@ bool FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int
     for (int d : neighbourOffsets) {
       const int n = s + d;
       if (r.boardColour[n] != colour || r.readingLiberties[n] >= threshold) continue;
-      if (r.groupLabel[n] < 0 || IsListedTrialStone(r, n, listTop)) return false;
+      if (IsCaughtLabel(r.groupLabel[n]) || IsListedTrialStone(r, n, listTop)) return false;
       contacts += 1;
     }
   }
@@ -274,7 +274,7 @@ ReadingStone::ReadingStone(GameRecord& r, int p, int colour, int entry) : r_(r),
 void ReadingStone::TakeBack() {
   if (!onBoard_) return;
   onBoard_ = false;
-  r_.boardColour[p_] = 0;
+  r_.boardColour[p_] = empty;
   r_.readingLiberties[p_] = 0;
   r_.readingChainId[p_] = 0;
 }

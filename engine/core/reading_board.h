@@ -115,7 +115,7 @@ int WithReadingStones(GameRecord& r, int listTop, std::initializer_list<PlacedSt
   }
   const int result = query(listTop + count);
   for (const PlacedStone& s : stones) {
-    r.boardColour[s.p] = 0;
+    r.boardColour[s.p] = empty;
     r.readingLiberties[s.p] = 0;
     r.readingChainId[s.p] = 0;
   }

@@ -130,7 +130,7 @@ bool NoHighMarkNeighbour(const GameRecord& r, int point) {
 bool CanLeaveChainAlone(GameRecord& r, int a, int v, int n) {
   const int c = Opponent(a);
   const int k = ChainOf(r, v);
-  const int last = r.moveList[r.moveCount];
+  const int last = LastMove(r);
   const int territory = TerritoryCode(c);
   const int libs = r.chainLiberties[v];
 

@@ -11,24 +11,10 @@
 namespace go {
 namespace {
 
-// Reason codes of the node's rules, as the trace log records them.
-constexpr int cutBetweenTwoLibertyChains = 6;
-constexpr int squeezeThreeLibertyChain = 7;
-constexpr int diagonalAtariAnswer = 20;
-constexpr int koThreat = 21;
-
-// The colour marks in vitalPoints: the point where a stone of that colour can be cut.
-constexpr int blackColourMark = 1;
-constexpr int whiteColourMark = 2;
-
-// A ko point whose vitalPoints mark lies in this range calls for ko threats.
-constexpr int firstKoThreatMark = 70;
-constexpr int lastKoThreatMark = 79;
-
 // The diagonal (1, 1) of the stone in atari f.s can be tried: unmarked, and
 // the opposite diagonal not a stone of b in atari.
 bool DiagonalOpen(const NodeView& n, const RuleFrame& f) {
-  return n.Unmarked(f.At(1, 1)) && !n.Short(f.At(-1, -1), n.b, 2);
+  return n.Free(f.At(1, 1)) && !n.Short(f.At(-1, -1), n.b, 2);
 }
 
 // The shape of one variant: the neighbour (1, 0) empty, the neighbour (0, -1)
@@ -75,7 +61,7 @@ void SqueezePair(const NodeView& n, const RuleFrame& f) {
   const int own = r.boardColour[f.s];
   const int p = f.At(0, 1);
   const int q = f.At(0, -1);
-  if (!n.Unmarked(p) || !n.Unmarked(q)) return;
+  if (!n.Free(p) || !n.Free(q)) return;
   auto twoLiberties = [&](int x) { return n.Holds(x, own) && n.Libs(x) == 2; };
   auto squeezed = [&](int dx) {
     const int between = f.At(dx, 0);
@@ -85,7 +71,7 @@ void SqueezePair(const NodeView& n, const RuleFrame& f) {
   if (!squeezed(1) && !squeezed(-1)) return;
   if (own != n.a && (LibertiesAfterMove(r, n.a, p) <= 1 || LibertiesAfterMove(r, n.a, q) <= 1)) return;
   const int chain = n.Chain(f.s);
-  SetChainLabel(r, chain, -2);
+  SetChainLabel(r, chain, proposedChainLabel);
   const int score = r.chainSize[chain] + 2;
   AddCandidate(r, p, score, squeezeThreeLibertyChain);
   AddCandidate(r, q, score, squeezeThreeLibertyChain);
@@ -119,25 +105,25 @@ void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b) {
   });
 }
 
+int KoPointBesideLastMove(const GameRecord& r) {
+  const int last = LastMove(r);
+  if (last <= 0) return 0;
+  for (int d : neighbourOffsets) {
+    if (r.chainId[last + d] == koMark) return last + d;
+  }
+  return 0;
+}
+
 void ProposeKoThreats(GameRecord& r, int a, int b) {
   const NodeView n{r, a, b};
-  const int last = n.LastMove();
-  int ko = 0;
-  if (last != 0) {
-    for (int d : neighbourOffsets) {
-      if (r.chainId[last + d] == koMark) {
-        ko = last + d;
-        break;
-      }
-    }
-  }
+  const int ko = KoPointBesideLastMove(r);
   r.koBesideLastMove = ko;
   if (ko == 0) return;
   for (int c = 0; c <= r.chainCount && c < chainTableSize; ++c) r.besideKo[c] = 0;
   for (int d : neighbourOffsets) {
     if (n.Libs(ko + d) > 1) r.besideKo[n.Chain(ko + d)] = 1;
   }
-  if (r.vitalPoints[ko] < firstKoThreatMark || r.vitalPoints[ko] > lastKoThreatMark) return;
+  if (!IsKeyPointMark(r.vitalPoints[ko])) return;
   const int rescue = DeadChainRescueThreat(r, b);
   if (rescue > 0) AddCandidate(r, rescue, 5, koThreat);
   const int attack = AttackBestTwoLibertyChain(r, a);
@@ -148,22 +134,22 @@ void ClearColourMarks(GameRecord& r) {
   WalkListedStones(r, [&](int v) {
     const int own = r.boardColour[v];
     const int label = r.groupLabel[v];
-    if (label <= 0) return;
-    auto weakOwn = [&](int p) { return r.boardColour[p] == own && r.groupLabel[p] < 0; };
+    if (!IsNotCaughtLabel(label)) return;
+    auto weakOwn = [&](int p) { return Holds(r, p, own) && IsCaughtLabel(r.groupLabel[p]); };
     if (weakOwn(v - 22) || (weakOwn(v - 20) && weakOwn(v + 20)) || weakOwn(v + 22)) return;
     const int opp = Opponent(own);
-    const int mark = own == black ? blackColourMark : whiteColourMark;
+    const int mark = CutMarkOf(own);
     auto weakOpp = [&](int p, int fewerThan) {
-      return r.boardColour[p] == opp && r.chainLiberties[p] < fewerThan && r.groupLabel[p] < 0;
+      return Holds(r, p, opp) && r.chainLiberties[p] < fewerThan && IsCaughtLabel(r.groupLabel[p]);
     };
     // Beside a weak opponent neighbour: the cells across its line, where the
     // diagonal between the cell and the neighbour is a stone of v's group.
     for (int d : neighbourOffsets) {
       const int q = v + d;
       if (!weakOpp(q, 4)) continue;
-      const int across = d == 21 || d == -21 ? 1 : 21;
+      const int across = AcrossStep(d);
       for (int e : {across, -across}) {
-        const bool ownGroup = r.boardColour[q + e] == own && r.groupLabel[q + e] == label;
+        const bool ownGroup = Holds(r, q + e, own) && r.groupLabel[q + e] == label;
         if (r.vitalPoints[v + e] == mark && ownGroup) r.vitalPoints[v + e] = 0;
       }
     }
@@ -188,18 +174,18 @@ void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
     bool diagonals;
   } gaps[4] = {{false, 1, 1, true}, {false, -1, 1, true}, {true, 1, 1, false}, {true, 1, -1, false}};
   WalkListedStones(r, [&](int u) {
-    if (n.Libs(u) != 2 || n.Label(u) <= 0) return;
+    if (n.Libs(u) != 2 || !IsNotCaughtLabel(n.Label(u))) return;
     const int own = r.boardColour[u];
     const int chain = n.Chain(u);
     for (const auto& gap : gaps) {
       const RuleFrame f{u, gap.swap, gap.mx, gap.my};
       int x = f.At(1, 0);
-      if (!n.Unmarked(x)) continue;
+      if (!n.Free(x)) continue;
       const int y = GapPartner(n, f, gap.diagonals);
       if (y == 0 || n.Chain(y) == chain) continue;
       if (own != a && LibertiesAfterMove(r, Opponent(own), x) <= 1) continue;
       // The label keeps the chain's other stones from proposing again.
-      SetChainLabel(r, chain, -2);
+      SetChainLabel(r, chain, proposedChainLabel);
       if (own == b) {
         const int capture = CaptureAtariNeighbourOf(r, chain, n.Chain(y));
         if (capture > 0) x = capture;

@@ -2,23 +2,37 @@
 // atari, ko threats, the colour-mark clean-up, cuts and squeezes.
 #pragma once
 
+#include "game/board_predicates.h"
+#include "game/geometry.h"
 #include "game/record.h"
 
 namespace go {
 
+// Reason codes of the node's rules, as the trace log records them.
+constexpr int cutBetweenTwoLibertyChains = 6;
+constexpr int squeezeThreeLibertyChain = 7;
+constexpr int diagonalAtariAnswer = 20;
+constexpr int koThreat = 21;
+
 // Rule 20: the diagonal answer for a single stone of b in atari.
 void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b);
 
-// The ko point beside the last move (koBesideLastMove, besideKo) and rule 21's ko threats.
+// The first neighbour of the last move, in neighbour order, that is a ko
+// point (koMark); 0 when there is none or the last move was a pass.
+int KoPointBesideLastMove(const GameRecord& r);
+
+// The ko point beside the last move (koBesideLastMove, besideKo) and rule
+// 21's ko threats where the ko point carries a key-point mark.
 void ProposeKoThreats(GameRecord& r, int a, int b);
 
-// Clears the colour marks 1 and 2 (and 15) in vitalPoints beside weak neighbours.
+// Clears the cut marks (blackCutMark, whiteCutMark, and cutMarkJumpEnds
+// beside a weak diagonal) in vitalPoints beside weak neighbours.
 void ClearColourMarks(GameRecord& r);
 
-// Rule 6: the cut between two two-liberty chains.
+// Rule 6: the cut between two two-liberty chains; the chain is labelled proposedChainLabel.
 void ProposeTwoLibertyCuts(GameRecord& r, int a, int b);
 
-// Rule 7: the squeeze of a three-liberty chain.
+// Rule 7: the squeeze of a three-liberty chain; the chain is labelled proposedChainLabel.
 void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b);
 
 // The frame and the view through which the node's rules (these and the
@@ -54,10 +68,10 @@ struct NodeView {
   int a;
   int b;
 
-  bool Holds(int p, int colour) const { return r.boardColour[p] == colour; }
-  bool Empty(int p) const { return r.boardColour[p] == empty; }
+  bool Holds(int p, int colour) const { return go::Holds(r, p, colour); }
+  bool Empty(int p) const { return IsEmpty(r, p); }
   // Empty and without a mark in chainId.
-  bool Unmarked(int p) const { return Empty(p) && r.chainId[p] == 0; }
+  bool Free(int p) const { return IsFree(r, p); }
   // Liberties of the chain on p; 0 where no stone stands.
   int Libs(int p) const { return IsStone(r, p) ? r.chainLiberties[p] : 0; }
   int Label(int p) const { return r.groupLabel[p]; }
@@ -65,7 +79,7 @@ struct NodeView {
   // A stone of colour whose chain has fewer than n liberties.
   bool Short(int p, int colour, int n) const { return Holds(p, colour) && Libs(p) < n; }
   // The last move's point; 0 for a pass or before the first move.
-  int LastMove() const { return r.moveList[r.moveCount]; }
+  int LastMove() const { return go::LastMove(r); }
 };
 
 }  // namespace go

@@ -10,15 +10,6 @@
 namespace go {
 namespace {
 
-// Reason codes of the root's answers, as the trace log records them.
-constexpr int takeTheAtariStone = 5;
-constexpr int answerWhileLeading = 14;
-constexpr int secondLineExtension = 15;
-constexpr int secondLineBlock = 16;
-constexpr int secondLineHane = 17;
-constexpr int firstLineBlock = 18;
-constexpr int extendOutOfAtari = 19;
-
 // The last move L is in atari beside a chain of b in atari: take it.
 void TakeTheAtariStone(const NodeView& n, int last) {
   if (n.Libs(last) != 1) return;
@@ -26,7 +17,7 @@ void TakeTheAtariStone(const NodeView& n, int last) {
   for (int d : neighbourOffsets) besideOwnAtari = besideOwnAtari || n.Short(last + d, n.b, 2);
   if (!besideOwnAtari) return;
   const int liberty = n.r.atariLiberty[n.Chain(last)];
-  if (n.Unmarked(liberty)) AddCandidate(n.r, liberty, 1, takeTheAtariStone);
+  if (n.Free(liberty)) AddCandidate(n.r, liberty, 1, takeTheAtariStone);
 }
 
 // The last move put exactly one chain of b in atari, next to it: extend that
@@ -43,7 +34,7 @@ void ExtendOutOfAtari(const NodeView& n, int last) {
   }
   if (chain == 0) return;
   const int q = r.atariLiberty[chain];
-  if (!n.Unmarked(q) || r.edgeDistance[q] <= 1 || ArePointsAdjacent(last, q) == 0) return;
+  if (!n.Free(q) || r.edgeDistance[q] <= 1 || !ArePointsAdjacent(last, q)) return;
   if (FindCapturableNeighbourChain(r, n.a, chain) != 0) AddCandidate(r, q, r.chainSize[chain] + 2, extendOutOfAtari);
 }
 
@@ -56,13 +47,13 @@ bool OnEdgeLine(const NodeView& n, int last, int e, int line) { return EdgeFrame
 void FirstLineBlock(const NodeView& n, int last, int e) {
   GameRecord& r = n.r;
   const int i = EdgeFrame(last, e, 1).At(0, 1);
-  if (!n.Holds(i, n.b) || n.Libs(i) <= 1 || n.Label(i) <= 0) return;
+  if (!n.Holds(i, n.b) || n.Libs(i) <= 1 || !IsNotCaughtLabel(n.Label(i))) return;
   const int score = r.unitSize[n.Chain(i)] + 2;
   for (int dir : {-1, 1}) {
     const RuleFrame f = EdgeFrame(last, e, dir);
     const int block = f.At(1, 0);
     const int diagonal = f.At(1, 1);
-    if (!n.Unmarked(block) || !n.Empty(f.At(2, 0)) || !n.Unmarked(diagonal)) continue;
+    if (!n.Free(block) || !n.Empty(f.At(2, 0)) || !n.Free(diagonal)) continue;
     const int behind = f.At(0, 2);
     const bool blockHolds =
         n.Holds(f.At(1, 2), n.b) ||
@@ -86,7 +77,7 @@ void FirstLineBlocks(const NodeView& n, int last) {
 void SecondLineHane(const NodeView& n, int last, int e) {
   GameRecord& r = n.r;
   const RuleFrame line = EdgeFrame(last, e, 1);
-  if (!n.Unmarked(line.At(-1, 0)) || !n.Unmarked(line.At(1, 0))) return;
+  if (!n.Free(line.At(-1, 0)) || !n.Free(line.At(1, 0))) return;
   if (!n.Empty(line.At(-2, 0)) || !n.Empty(line.At(2, 0))) return;
   for (int dx = -2; dx <= 2; ++dx) {
     if (!n.Empty(line.At(dx, -1))) return;
@@ -113,10 +104,10 @@ void SecondLineHanes(const NodeView& n, int last) {
 // True when it proposed.
 bool BlockAlongSecondLine(const NodeView& n, const RuleFrame& f) {
   GameRecord& r = n.r;
-  if (!n.Unmarked(f.At(1, 0))) return false;
+  if (!n.Free(f.At(1, 0))) return false;
   if (n.Holds(f.At(2, 0), n.a) || n.Holds(f.At(2, 1), n.a) || n.Holds(f.At(2, -1), n.a)) return false;
   if (!f.OnLine(r, 2) || !n.Empty(f.At(1, -1))) return false;
-  auto labelledMover = [&](int p) { return n.Holds(p, n.b) && n.Label(p) >= 1; };
+  auto labelledMover = [&](int p) { return n.Holds(p, n.b) && IsNotCaughtLabel(n.Label(p)); };
   if (!labelledMover(f.At(0, 1)) && !labelledMover(f.At(1, 1))) return false;
   AddCandidate(r, f.At(1, 0), r.unitSize[n.Chain(f.s)], secondLineBlock);
   return true;
@@ -143,9 +134,9 @@ void SecondLineBlock(const NodeView& n, int last) {
 // room, else one. True when it proposed.
 bool ExtendAlongSecondLine(const NodeView& n, const RuleFrame& f) {
   const int i = f.At(0, 1);
-  if (!n.Holds(i, n.b) || n.Label(i) <= 0) return false;
+  if (!n.Holds(i, n.b) || !IsNotCaughtLabel(n.Label(i))) return false;
   if (!n.Empty(f.At(1, 0)) || !n.Empty(f.At(2, 0)) || !n.Empty(f.At(3, 0))) return false;
-  if (!n.Unmarked(f.At(1, 1)) || !n.Unmarked(f.At(2, 1)) || !n.Empty(f.At(3, 1))) return false;
+  if (!n.Free(f.At(1, 1)) || !n.Free(f.At(2, 1)) || !n.Empty(f.At(3, 1))) return false;
   if (!n.Empty(f.At(1, 2)) || !n.Empty(f.At(2, 2))) return false;
   AddCandidate(n.r, n.Libs(i) > 2 ? f.At(2, 1) : f.At(1, 1), 2, secondLineExtension);
   return true;
@@ -163,10 +154,11 @@ void SecondLineExtension(const NodeView& n, int last) {
 }
 
 // While the mover leads: extend a chain of b in atari beside the last move,
-// and fill the mover's own territory point beside it that carries its mark.
+// and fill the mover's own territory point beside it that carries its shape
+// mark (moverSideCode).
 void AnswerWhileLeading(const NodeView& n, int last) {
   GameRecord& r = n.r;
-  if (r.moveCount <= 5 || r.scoreDifference <= 3 || n.Label(last) >= 0) return;
+  if (r.moveCount <= 5 || r.scoreDifference <= 3 || !IsCaughtLabel(n.Label(last))) return;
   for (int d : neighbourOffsets) {
     const int q = last + d;
     if (n.Libs(q) != 1) continue;
@@ -174,11 +166,11 @@ void AnswerWhileLeading(const NodeView& n, int last) {
     if (n.Holds(q, n.b) && LibertiesAfterMove(r, n.b, liberty) > 2) AddCandidate(r, liberty, 5, answerWhileLeading);
     break;
   }
-  const int territory = r.moverSideCode == 1 ? blackTerritory : whiteTerritory;
+  const int territory = r.moverSideCode == blackShapeMark ? blackTerritory : whiteTerritory;
   for (int d : neighbourOffsets) {
     const int m = last + d;
     if (r.vitalPoints[m] != r.moverSideCode) continue;
-    if (n.Unmarked(m) && n.Label(m) == territory) AddCandidate(r, m, 11, answerWhileLeading);
+    if (n.Free(m) && n.Label(m) == territory) AddCandidate(r, m, 11, answerWhileLeading);
     break;
   }
 }

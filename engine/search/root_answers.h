@@ -6,6 +6,15 @@
 
 namespace go {
 
+// Reason codes of the root's answers, as the trace log records them.
+constexpr int takeTheAtariStone = 5;
+constexpr int answerWhileLeading = 14;
+constexpr int secondLineExtension = 15;
+constexpr int secondLineBlock = 16;
+constexpr int secondLineHane = 17;
+constexpr int firstLineBlock = 18;
+constexpr int extendOutOfAtari = 19;
+
 // Rules 5 and 19, at the very start of the root node. a has just moved, b is to move.
 void ProposeAtariAnswers(GameRecord& r, int a, int b);
 

@@ -44,9 +44,6 @@ constexpr int settledDigitFrom = 4;  // a chain whose status digit is from 4 up 
 
 bool AtRoot(const GameRecord& r) { return r.searchDepth == 0; }
 
-// The last move, 0 for a pass.
-int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
-
 // The per-chain tables of the node: how weak each chain's group is, the bonus
 // of the chains near weak ones, and which chains need no help.
 void RateChains(GameRecord& r) {

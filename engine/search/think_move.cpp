@@ -13,6 +13,7 @@
 #include "engine/rulebooks/last_fallback_rules.h"
 #include "engine/rulebooks/side_rules.h"
 #include "engine/search/last_resort.h"
+#include "engine/search/node_rules.h"
 #include "engine/search/search_node.h"
 
 namespace go {
@@ -65,16 +66,6 @@ bool TableMove(GameRecord& r, const PatternTable& table, int (*match)(GameRecord
   return true;
 }
 
-// True when a neighbour of the last move is a ko point.
-bool KoBesideLastMove(const GameRecord& r) {
-  const int last = r.moveList[r.moveCount];
-  if (last <= 0) return false;
-  for (int d : neighbourOffsets) {
-    if (r.chainId[last + d] == koMark) return true;
-  }
-  return false;
-}
-
 // The tables and rule lists tried in turn when the search chose nothing; the
 // last-resort chooser ends it, except in the first moves of a game.
 bool RunCascade(GameRecord& r, int a, int b) {
@@ -85,7 +76,8 @@ bool RunCascade(GameRecord& r, int a, int b) {
       TableMove(r, r.midway3, MatchRangeAnchoredTable) || Found(r, FindFallbackRuleMove(r, a, b)) ||
       (r.moveCount > 5 && r.scoreDifference < -1 && Found(r, InvasionPoint(r, a, b))) ||
       TableMove(r, r.midway4, MatchRangeAnchoredTable) || TableMove(r, r.yose2, MatchLineAnchoredTable) ||
-      Found(r, FindLastFallbackRuleMove(r, a, b)) || (KoBesideLastMove(r) && Found(r, AtariInTerritory(r, a, b)))) {
+      Found(r, FindLastFallbackRuleMove(r, a, b)) ||
+      (KoPointBesideLastMove(r) != 0 && Found(r, AtariInTerritory(r, a, b)))) {
     return true;
   }
   if (r.moveCount <= 5) return false;

@@ -131,7 +131,7 @@ void CheckPosition(GameRecord& r) {
     for (int t = 1; t <= r.chainCount; ++t) {
       if (t == c) continue;
       const bool near = BruteNear(r.boardColour, chain, ChainPoints(r.boardColour, chainStone[t]));
-      ASSERT_EQ(IsChainNearChain(r, t, s), near ? 1 : 0) << "chain " << c << " to " << t << "\n"
+      ASSERT_EQ(IsChainNearChain(r, t, s), near) << "chain " << c << " to " << t << "\n"
                                                        << MapDiagram(r.chainId);
     }
     for (int label : {-12, -2, 5, 16, 3000}) ChainTouchesGroup(r, c, label);

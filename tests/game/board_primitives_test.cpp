@@ -190,7 +190,7 @@ struct NearCase {
   const char* diagram;
   int column, row;              // a stone of the chain that floods
   int targetColumn, targetRow;  // a stone of the numbered chain
-  int expected;
+  bool expected;
 };
 
 TEST(IsChainNearChain, TouchesDirectlyOrAcrossOneEmptyPoint) {
@@ -199,34 +199,34 @@ TEST(IsChainNearChain, TouchesDirectlyOrAcrossOneEmptyPoint) {
         . . . . .
         . X . . .
         . . O . .
-      )", 2, 2, 3, 3, 1},
+      )", 2, 2, 3, 3, true},
       {"a stone of the flooded colour between joins the flood", R"(
         . . . . .
         . X X . .
         . . O . .
-      )", 2, 2, 3, 3, 1},
+      )", 2, 2, 3, 3, true},
       {"diagonal blocked by a stone of another chain on one point between", R"(
         . . . . .
         . X O . .
         . . X . .
-      )", 2, 2, 3, 3, 0},
+      )", 2, 2, 3, 3, false},
       {"diagonal two points away", R"(
         . . . . .
         . X . . .
         . . . O .
-      )", 2, 2, 4, 3, 0},
+      )", 2, 2, 4, 3, false},
       {"one empty point in a line", R"(
         . X . O .
-      )", 2, 1, 4, 1, 1},
+      )", 2, 1, 4, 1, true},
       {"a line gap filled by the other chain's colour", R"(
         O X . . .
         . . . . .
         . . . . .
         . O . . .
-      )", 2, 1, 2, 4, 0},
+      )", 2, 1, 2, 4, false},
       {"through the flood of the chain", R"(
         X X X . O
-      )", 1, 1, 5, 1, 1},
+      )", 1, 1, 5, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,10 +274,10 @@ TEST(ChainTouchesGroup, LooksAtNeighboursAndOnePointAcrossInALine) {
   const int chain = ChainOf(*r, At(1, 1));
   r->groupLabel[At(3, 1)] = 25;
   EXPECT_TRUE(ChainTouchesGroup(*r, chain, 25)) << "across the empty b1";
-  r->groupLabel[At(2, 1)] = 3200;
+  r->groupLabel[At(2, 1)] = bordersBlack;
   r->boardColour[At(2, 1)] = probeMark;
   EXPECT_FALSE(ChainTouchesGroup(*r, chain, 25)) << "b1 no longer empty";
-  EXPECT_TRUE(ChainTouchesGroup(*r, chain, 3200)) << "a direct neighbour";
+  EXPECT_TRUE(ChainTouchesGroup(*r, chain, bordersBlack)) << "a direct neighbour";
   r->groupLabel[At(2, 2)] = 40;
   EXPECT_FALSE(ChainTouchesGroup(*r, chain, 40)) << "no diagonals";
 }
@@ -314,9 +314,9 @@ TEST(WeakNeighbourTests, FindChainsOfTheColourMarkedCapturable) {
 TEST(NeighboursShareLabel, AllStonesOfTheColourAroundCarryOneStrongLabel) {
   struct Case {
     int leftLabel, belowLabel;
-    int expected;
+    bool expected;
   };
-  const Case cases[] = {{16, 16, 1}, {16, 26, 0}, {1503, 1503, 0}, {1506, 1506, 1}, {1203, 1203, 1}};
+  const Case cases[] = {{16, 16, true}, {16, 26, false}, {1503, 1503, false}, {1506, 1506, true}, {1203, 1203, true}};
   // d2 is the point asked about, with black c2 on its left and d3 below it.
   auto r = MakePosition(R"(
     . . . . .

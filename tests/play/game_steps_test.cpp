@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "game/board_rules.h"
@@ -28,6 +29,8 @@ struct NewGameCase {
   const char* blackName;
   const char* whiteName;
 };
+
+void PrintTo(const NewGameCase& c, std::ostream* os) { *os << c.name; }
 
 GameSettings Settings(bool twoPlayers, bool computerIsBlack, int level, std::string human = "",
                       std::string blackName = "", std::string whiteName = "") {

@@ -87,6 +87,13 @@ int PlayRandomGame(GameRecord& r, std::mt19937& rng, int moves, const std::funct
 // The moves of a random legal game from a fresh record, for replaying with PlayMoves.
 std::vector<int> RandomLegalGame(unsigned seed, int moves, int passPercent = 2);
 
+// One of the region codes of open ground, picked by k for the random
+// positions: neutralRegion, bordersWhite or bordersBlack.
+constexpr int SampleRegionCode(int k) {
+  constexpr int codes[] = {neutralRegion, bordersWhite, bordersBlack};
+  return codes[k % 3];
+}
+
 // Writes the numbers of a diagram into map at their points, as an earlier pass
 // would have written them; a '.' leaves its point as it is.
 void WriteMap(PointMap& map, std::string_view diagram);

@@ -23,7 +23,7 @@ namespace {
 // Every black stone in one weak group of status 1; every white chain its own
 // group in danger (status digit 0).
 constexpr int blackGroup = 2011;
-int WhiteLabel(int chain) { return 2000 + 10 * chain; }
+int WhiteLabel(int chain) { return atariOrClosedLabel + unitNumberStep * chain; }
 
 void LabelStones(GameRecord& r) {
   for (int p = 0; p < gridSize; ++p) {
@@ -203,25 +203,25 @@ TEST(LibertyTouchesBentThree, NeedsAThreeStoneChainOnTwoSides) {
     const char* name;
     std::string_view diagram;
     int liberty;
-    int expected;
+    bool expected;
   };
   const std::vector<Case> cases = {
-      {"wraps the liberty, white there in atari", bentThree, At(2, 1), 1},
+      {"wraps the liberty, white there in atari", bentThree, At(2, 1), true},
       {"a bent three with more than two liberties", R"(. . . . . . . . .
                                                 . . X . . . . . .
                                                 . X . X . . . . .
                                                 . X O . X . . . .
                                                 . . O O X . . . .)",
-       At(4, 4), 0},
+       At(4, 4), false},
       {"straight three touching on one side only", R"(. O . . . . . . .
                                                        X O X . . . . . .
                                                        X O X . . . . . .
                                                        . X . . . . . . .)",
-       At(1, 1), 0},
+       At(1, 1), false},
       {"white on the liberty keeps two liberties", R"(. . O X . . . . .
                                                       X O O X . . . . .
                                                       X . X . . . . . .)",
-       At(2, 1), 0},
+       At(2, 1), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,20 +239,20 @@ TEST(IsSolidDiagonalStone, DecidesByLabelAndLiberties) {
     std::string_view diagram;
     int liberty;
     int label;
-    int expected;
+    bool expected;
   };
   constexpr std::string_view twoLiberties = "X O . X";
   constexpr std::string_view threeLiberties = ". O . .";
   constexpr std::string_view inAtari = "X O X";
   const std::vector<Case> cases = {
-      {twoLiberties, At(2, 2), 1601, 0},    // extends at (3,1) to two liberties
-      {twoLiberties, At(3, 1), 1601, 1},    // extends at (2,2) to four
-      {twoLiberties, At(2, 2), 2013, 1},    // status digit above 2
-      {twoLiberties, At(2, 2), 2011, 0},    // a weak group
-      {twoLiberties, At(2, 2), 1500, 1},    // settled label
-      {threeLiberties, At(2, 2), 1601, 1},  // not two liberties
-      {inAtari, At(2, 2), 1601, 0},
-      {inAtari, At(2, 2), 1206, 1},
+      {twoLiberties, At(2, 2), 1601, false},   // extends at (3,1) to two liberties
+      {twoLiberties, At(3, 1), 1601, true},    // extends at (2,2) to four
+      {twoLiberties, At(2, 2), 2013, true},    // status digit above 2
+      {twoLiberties, At(2, 2), 2011, false},   // a weak group
+      {twoLiberties, At(2, 2), 1500, true},    // settled label
+      {threeLiberties, At(2, 2), 1601, true},  // not two liberties
+      {inAtari, At(2, 2), 1601, false},
+      {inAtari, At(2, 2), 1206, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.diagram) + " label " + std::to_string(c.label));
@@ -267,13 +267,13 @@ TEST(IsSolidDiagonalStone, DecidesByLabelAndLiberties) {
 TEST(LibertyTouchesWeakChain, NeedsTwoOrMoreThanThreeStones) {
   struct Case {
     std::string_view diagram;
-    int expected;
+    bool expected;
   };
   const std::vector<Case> cases = {
-      {". O . .\n. O . .", 1},
-      {". O . .\n. O . .\n. O . .", 0},
-      {". O . .\n. O . .\n. O O .", 1},
-      {". O . .", 0},
+      {". O . .\n. O . .", true},
+      {". O . .\n. O . .\n. O . .", false},
+      {". O . .\n. O . .\n. O O .", true},
+      {". O . .", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.diagram));
@@ -297,7 +297,7 @@ TEST(CheckAtariCaptureBack, WritesOnlyItsMapsInRandomGames) {
     for (int p = 0; p < gridSize; ++p) {
       const int chain = ChainOf(*r, p);
       if (chain == 0) continue;
-      r->groupLabel[p] = (chain % 4 == 0) ? 1600 + 10 * chain : 2000 + 10 * chain + chain % 3;
+      r->groupLabel[p] = (chain % 4 == 0) ? 1600 + unitNumberStep * chain : WhiteLabel(chain) + chain % 3;
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (r->boardColour[p] == empty && p % 5 == 0) r->vitalPoints[p] = keyPointBase + (p % 2 ? black : white);

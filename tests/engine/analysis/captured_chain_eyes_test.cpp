@@ -23,7 +23,7 @@ constexpr int strongLabel = 1005;
 // stones belong to a strong group.
 void LabelStones(GameRecord& r, const std::vector<int>& strong = {}) {
   for (int p = 0; p < gridSize; ++p) {
-    if (ChainOf(r, p) > 0) r.groupLabel[p] = 2000 + 10 * ChainOf(r, p) + 1;
+    if (ChainOf(r, p) > 0) r.groupLabel[p] = atariOrClosedLabel + unitNumberStep * ChainOf(r, p) + 1;
   }
   for (int p : strong) r.groupLabel[p] = strongLabel;
 }
@@ -478,9 +478,9 @@ TEST(CapturedChainEyes, OnRandomGamesOnlyVitalPointsAndTheExcludeFlagsChange) {
     r->moverIsBlack = static_cast<int>(seed % 2);
     for (int p = 0; p < gridSize; ++p) {
       if (ChainOf(*r, p) > 0) {
-        r->groupLabel[p] = 2000 + 10 * ChainOf(*r, p) + (ChainOf(*r, p) % 3 == 0 ? 6 : 1);
+        r->groupLabel[p] = atariOrClosedLabel + unitNumberStep * ChainOf(*r, p) + (ChainOf(*r, p) % 3 == 0 ? 6 : 1);
       } else if (IsOnBoard(p) && r->boardColour[p] == empty) {
-        r->groupLabel[p] = 3000 + 100 * (p % 3);
+        r->groupLabel[p] = SampleRegionCode(p);
       }
     }
     for (int p = 0; p < gridSize; ++p) {

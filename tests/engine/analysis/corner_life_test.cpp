@@ -20,7 +20,7 @@ namespace go::test {
 namespace {
 
 // The label every stone starts with: one weak group per chain, status digit 1.
-int ChainLabel(int chain) { return 2000 + 10 * chain + 1; }
+int ChainLabel(int chain) { return atariOrClosedLabel + unitNumberStep * chain + 1; }
 
 void LabelChains(GameRecord& r) {
   for (int p = 0; p < gridSize; ++p) {
@@ -392,21 +392,21 @@ TEST(RealEyeCheck, CountsStrongDiagonalsAroundTheSelfAtariPoint) {
     const char* name;
     const char* diagram;
     const char* labels;
-    int result;
+    bool result;
   } cases[] = {
-      {"no strong diagonal", kEyeDiagonals, "", 1},
+      {"no strong diagonal", kEyeDiagonals, "", true},
       {"one strong diagonal and an empty diagonal of unsettled ground", kEyeDiagonals,
-       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 3000", 0},
+       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 3000", false},
       {"one strong diagonal and an empty diagonal bordering white", kEyeDiagonals,
-       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 3100", 1},
+       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 3100", true},
       {"one strong diagonal and the others occupied",
        ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . O X X .\n. . . . . X .\n. . . X X X .",
-       ". . . .\n. . . .\n. . . .\n. . . 1500", 1},
+       ". . . .\n. . . .\n. . . .\n. . . 1500", true},
       {"two strong diagonals",
        ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . O X X .\n. . . . . X .\n. . . O X X .",
-       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 1500", 0},
+       ". . . .\n. . . .\n. . . .\n. . . 1500\n. . . .\n. . . 1500", false},
       {"white keeps two liberties there",
-       ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . O X X .\n. . . . . X .\n. . . . . X .", "", 0},
+       ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . O X X .\n. . . . . X .\n. . . . . X .", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -421,10 +421,10 @@ TEST(RealEyeCheck, OnTheFirstLineTheEdgeCountsAsAStrongDiagonal) {
   const struct {
     const char* name;
     const char* labels;
-    int result;
+    bool result;
   } cases[] = {
-      {"weak white beside the point: the edge alone, the rest occupied or off the board", "", 1},
-      {"strong white beside the point: two", ". .\n1500 .", 0},
+      {"weak white beside the point: the edge alone, the rest occupied or off the board", "", true},
+      {"strong white beside the point: two", ". .\n1500 .", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -450,15 +450,15 @@ TEST(FindSoleAtariNeighbourPoint, OneNeighbourInAtariAmongOwnStonesOrTheEdge) {
     const char* name;
     const char* diagram;
     int point;
-    int result;
+    bool result;
   } cases[] = {
-      {"corner point, one of the two white stones in atari", ". O X .\nO X . .\n. . . .", At(1, 1), 1},
-      {"corner point, both white stones in atari", ". O X .\nO X . .\nX . . .", At(1, 1), 0},
-      {"corner point, neither in atari", ". O . .\nO . . .\n. . . .", At(1, 1), 0},
-      {"an empty neighbour", ". O X .\n. X . .\n. . . .", At(1, 1), 0},
-      {"a black neighbour", ". O X .\nX . . .\n. . . .", At(1, 1), 0},
+      {"corner point, one of the two white stones in atari", ". O X .\nO X . .\n. . . .", At(1, 1), true},
+      {"corner point, both white stones in atari", ". O X .\nO X . .\nX . . .", At(1, 1), false},
+      {"corner point, neither in atari", ". O . .\nO . . .\n. . . .", At(1, 1), false},
+      {"an empty neighbour", ". O X .\n. X . .\n. . . .", At(1, 1), false},
+      {"a black neighbour", ". O X .\nX . . .\n. . . .", At(1, 1), false},
       {"centre point, one of four white stones in atari", ". . X . .\n. X O X .\n. O . O .\n. . O . .\n. . . . .",
-       At(3, 3), 1},
+       At(3, 3), true},
   };
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
@@ -484,9 +484,9 @@ TEST(CornerLife, OnRandomGamesTheShapesAndTestsWriteOnlyTheirMaps) {
     // A mixture of weak and strong groups, and region codes on empty points.
     for (int p = 0; p < gridSize; ++p) {
       if (ChainOf(*r, p) > 0) {
-        r->groupLabel[p] = 2000 + 10 * ChainOf(*r, p) + (ChainOf(*r, p) % 3 == 0 ? 6 : 1);
+        r->groupLabel[p] = ChainLabel(ChainOf(*r, p)) + (ChainOf(*r, p) % 3 == 0 ? 5 : 0);
       } else if (IsOnBoard(p) && r->boardColour[p] == empty) {
-        r->groupLabel[p] = 3000 + 100 * (p % 3);
+        r->groupLabel[p] = SampleRegionCode(p);
       }
     }
     for (int p = 0; p < gridSize; ++p) {

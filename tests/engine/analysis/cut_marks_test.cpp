@@ -365,7 +365,7 @@ TEST(MarkKnightsMoveCuts, TheCutGoesWhereTheOpponentBreaksThrough) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       if (!KeepsAnchor(At(3, 4), At(5, 5), s, {43, 41, 23, -19})) return;
       PrepareShapePass(r);
-      if (c.presetColumn != 0) r.vitalPoints[TransformPoint(At(c.presetColumn, c.presetRow), s)] = 45;
+      if (c.presetColumn != 0) r.vitalPoints[TransformPoint(At(c.presetColumn, c.presetRow), s)] = otherSideShapeMark;
       RunOnEveryStone(r, MarkKnightsMoveCuts);
       EXPECT_EQ(MapDiagram(r.vitalPoints), Diagram(TransformDiagram(c.vital, s)));
       EXPECT_EQ(MapDiagram(r.groupLabel), Diagram(TransformDiagram(c.labels, s)));
@@ -570,7 +570,10 @@ TEST(CutMarks, RandomGamesWriteOnlyTheMarksAndLeaveTheBoardAsFound) {
       EXPECT_EQ(r->captureStackTop, stackTop);
       for (int p = 0; p < gridSize; ++p) {
         const int v = r->vitalPoints[p];
-        EXPECT_TRUE(v == 0 || v == 1 || v == 2 || v == 3 || v == 15 || v == 45) << p << " " << v;
+        // The shape marks of the engine's side share the numbers of the cut marks.
+        EXPECT_TRUE(v == 0 || v == blackCutMark || v == whiteCutMark || v == cutMarkBoth || v == cutMarkJumpEnds ||
+                    v == otherSideShapeMark)
+            << p << " " << v;
         if (v != 0) {
           EXPECT_EQ(r->boardColour[p], empty) << p;
         }

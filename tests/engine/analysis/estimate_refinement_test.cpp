@@ -296,7 +296,8 @@ TEST(RefineTerritory, OnRandomGamesTheBoardStaysAsFoundAndOnlyLabelsAndMarksAreW
     // dead stones, region codes and vital marks.
     std::mt19937 rng(seed);
     const int stoneLabels[] = {2101, 2102, 2105, 2108, 2201, 2206, -5, -2101, -2201, 1};
-    const int emptyLabels[] = {0, 3000, 3100, 3200, 4000, 5000, 4500};
+    const int emptyLabels[] = {0, neutralRegion, bordersWhite, bordersBlack, whiteTerritory, blackTerritory,
+                               cancelledTerritory};
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (!IsOnBoard(p)) continue;
       if (r->boardColour[p] == empty) {
@@ -304,7 +305,7 @@ TEST(RefineTerritory, OnRandomGamesTheBoardStaysAsFoundAndOnlyLabelsAndMarksAreW
       } else {
         r->groupLabel[p] = stoneLabels[rng() % 10];
       }
-      r->vitalPoints[p] = rng() % 4 == 0 ? 50 : 0;
+      r->vitalPoints[p] = rng() % 4 == 0 ? settledGroupMark : 0;
     }
     for (int chain = 1; chain < chainTableSize; ++chain) {
       r->chainStatusDigit[chain] = static_cast<int>(rng() % 9);

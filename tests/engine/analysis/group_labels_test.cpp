@@ -280,20 +280,20 @@ TEST(GroupLabels, ChainQueriesSeeOnlyNegativeLabelsBesideTheChains) {
     int chainB;
     int label;   // the label ChainsTouchOtherRegion passes over
     bool touchesDead;
-    int touchesOther;
+    bool touchesOther;
   };
   const int P = At(1, 1);
   const int R = At(2, 3);
   const int T = At(5, 4);
   const Case cases[] = {
-      {"no negative label anywhere", 2031, 1541, P, R, -1, false, 0},
-      {"a capturable chain beside the edge chain", -1, 1541, P, P, -11, true, 1},
-      {"the capturable chain is the one passed over", -1, 1541, P, P, -1, true, 0},
-      {"a dead stone beside the second chain only", 2031, -11, T, R, -1, true, 1},
-      {"the dead stone is the one passed over", 2031, -11, T, R, -11, true, 0},
-      {"two negative labels, one of them passed over", -1, -11, R, R, -1, true, 1},
-      {"a dead stone on a diagonal only", 2031, -11, T, T, -1, false, 0},
-      {"no chain", -1, -11, 0, 0, 5, false, 0},
+      {"no negative label anywhere", 2031, 1541, P, R, -1, false, false},
+      {"a capturable chain beside the edge chain", -1, 1541, P, P, -11, true, true},
+      {"the capturable chain is the one passed over", -1, 1541, P, P, -1, true, false},
+      {"a dead stone beside the second chain only", 2031, -11, T, R, -1, true, true},
+      {"the dead stone is the one passed over", 2031, -11, T, R, -11, true, false},
+      {"two negative labels, one of them passed over", -1, -11, R, R, -1, true, true},
+      {"a dead stone on a diagonal only", 2031, -11, T, T, -1, false, false},
+      {"no chain", -1, -11, 0, 0, 5, false, false},
   };
   for (const Case& c : cases) {
     ForEachSymmetry(c.name, kTouching, [&](GameRecord& r, int s) {
@@ -316,12 +316,12 @@ void WriteRandomLabels(GameRecord& r) {
     if (!IsOnBoard(p)) continue;
     const int chain = ChainOf(r, p);
     if (chain == 0) {
-      r.groupLabel[p] = p % 11 == 0 ? 10 * (p % 7) + 503 : 3000 + 100 * (p % 3);
+      r.groupLabel[p] = p % 11 == 0 ? 10 * (p % 7) + 503 : SampleRegionCode(p);
       r.vitalPoints[p] = p % 5 == 0 ? 13 : 0;
       continue;
     }
     const int unit = chain / 2;
-    const int classes[] = {0, 500, 1500, 2000};
+    const int classes[] = {0, closedOnceLabel, closedThriceLabel, atariOrClosedLabel};
     if (chain % 7 == 3) {
       r.groupLabel[p] = -11;
     } else if (chain % 7 == 5) {

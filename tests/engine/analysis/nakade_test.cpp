@@ -179,7 +179,8 @@ TEST(CheckEnclosedChains, ChainsUsedInAnEyeShapeOrNotWeakestAreNotExamined) {
     int blackLabel;
     bool usedInEye;
   };
-  for (const Case& c : {Case{"status above 0", 2011, false}, Case{"label 2000", 2000, false},
+  for (const Case& c : {Case{"status above 0", 2011, false},
+                        Case{"label atariOrClosedLabel", atariOrClosedLabel, false},
                         Case{"used in an eye shape", 2010, true}}) {
     SCOPED_TRACE(c.name);
     auto r = MakePosition(kRingedThree);
@@ -252,21 +253,21 @@ struct ShapeCase {
   const char* name;
   const char* diagram;
   int x, y;
-  int dead;
+  bool dead;
   const char* marks = nullptr;  // expected vitalPoints, none when null
   int blackLabel = 2010;
 };
 
 TEST(IsDeadShape, KillingShapesBySize) {
   const std::vector<ShapeCase> cases = {
-      {"straight three closed on every side", kRingedThree, 5, 5, 1},
+      {"straight three closed on every side", kRingedThree, 5, 5, true},
       {"bent three on a corner point with both third-line points free", R"(
 X X . O
 X O . .
 . . O .
 O . . .
 )",
-       1, 1, 0},
+       1, 1, false},
       {"square four with four liberties", R"(
 . . . . . .
 . . O O . .
@@ -274,7 +275,7 @@ O . . .
 . . X X O .
 . . O . . .
 )",
-       3, 3, 1},
+       3, 3, true},
       {"square four with three liberties on both sides of one stone", R"(
 . . . . . .
 . . . O . .
@@ -282,7 +283,7 @@ O . . .
 . O X X . .
 . . O O . .
 )",
-       3, 3, 0},
+       3, 3, false},
       {"square four with three liberties around two stones", R"(
 . . . . . .
 . . . O . .
@@ -290,7 +291,7 @@ O . . .
 . O X X . .
 . . O O . .
 )",
-       3, 3, 1},
+       3, 3, true},
       {"cross five with three liberties", R"(
 . . . . . .
 . . O X O .
@@ -298,7 +299,7 @@ O . . .
 . . O X O .
 . . . . . .
 )",
-       4, 3, 1},
+       4, 3, true},
       {"bulky five with three liberties", R"(
 . . . . . .
 . O X X . .
@@ -306,7 +307,7 @@ O . . .
 . . O O . .
 . . . . . .
 )",
-       3, 2, 1},
+       3, 2, true},
       {"flower six", R"(
 . . . . . .
 . O X X . .
@@ -314,20 +315,20 @@ O . . .
 . . X O . .
 . . . . . .
 )",
-       3, 3, 1},
+       3, 3, true},
       {"two stones are never a killing shape", R"(
 . . . . .
 . O X X O
 . . O O .
 )",
-       3, 2, 0},
+       3, 2, false},
       {"seven stones are never a killing shape", R"(
 . . . . . .
 . X X X X .
 . X X X . .
 . . . . . .
 )",
-       2, 2, 0},
+       2, 2, false},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,7 +345,7 @@ struct ThreeCase {
   const char* name;
   const char* diagram;
   int mx, my;
-  int dead;
+  bool dead;
   const char* marks;
   int labelX = 0, labelY = 0, label = 0;
 };
@@ -379,7 +380,7 @@ TEST(MarkThreeStoneVitalPoints, DecidesByTheClosedOutsidePoints) {
 . . . . . . .
 . . O X X X .
 )",
-       5, 5, 0, R"(
+       5, 5, false, R"(
 . . . . . . .
 . . . . . . .
 . . . . . . .
@@ -387,7 +388,7 @@ TEST(MarkThreeStoneVitalPoints, DecidesByTheClosedOutsidePoints) {
 . . . . . . .
 . . . . 105 . .
 )"},
-      {"closed but for a point along the edge line", kBentOnTheEdge, 1, 5, 0, R"(
+      {"closed but for a point along the edge line", kBentOnTheEdge, 1, 5, false, R"(
 . . . . .
 . . . . .
 . . . . .
@@ -396,15 +397,15 @@ TEST(MarkThreeStoneVitalPoints, DecidesByTheClosedOutsidePoints) {
 . . . . .
 105 . . . .
 )"},
-      {"the edge point is a region of the other side", kBentOnTheEdge, 1, 5, 1, ". . .", 1, 7, bordersBlack},
-      {"one closed point and an open point past an edge arm", kAlongTheEdge, 1, 5, 0, R"(
+      {"the edge point is a region of the other side", kBentOnTheEdge, 1, 5, true, ". . .", 1, 7, bordersBlack},
+      {"one closed point and an open point past an edge arm", kAlongTheEdge, 1, 5, false, R"(
 . . . .
 . . . .
 . . . .
 . . 105 .
 . . 105 .
 )"},
-      {"the point past the edge arm is closed by its label", kAlongTheEdge, 1, 5, 0, R"(
+      {"the point past the edge arm is closed by its label", kAlongTheEdge, 1, 5, false, R"(
 . . . .
 . . . .
 . . . .
@@ -543,7 +544,7 @@ TEST(LibertyTests, CrossAndBulkyFiveWithTwoLiberties) {
     const char* name;
     const char* diagram;
     int x, y;
-    int dead;
+    bool dead;
   };
   const std::vector<Case> cases = {
       {"cross with its diagonals filled, tried at the centre", R"(
@@ -553,7 +554,7 @@ TEST(LibertyTests, CrossAndBulkyFiveWithTwoLiberties) {
 . O X O . .
 . . O . . .
 )",
-       3, 3, 1},
+       3, 3, true},
       {"cross with its diagonals filled, tried at an arm", R"(
 . . . . . .
 . O X O . .
@@ -561,7 +562,7 @@ TEST(LibertyTests, CrossAndBulkyFiveWithTwoLiberties) {
 . O X O . .
 . . O . . .
 )",
-       4, 3, 1},
+       4, 3, true},
       {"cross with a liberty on a diagonal", R"(
 . . O . . .
 . O X O . .
@@ -569,21 +570,21 @@ TEST(LibertyTests, CrossAndBulkyFiveWithTwoLiberties) {
 . O X . . .
 . . O . . .
 )",
-       3, 3, 0},
+       3, 3, false},
       {"bulky five whose corner's line is shut", R"(
 . O O . . .
 O X X . . .
 O X X X O .
 . O O . . .
 )",
-       2, 2, 1},
+       2, 2, true},
       {"bulky five with a liberty beside its corner's line", R"(
 . O O . . .
 O X X . . .
 O X X X O .
 . O . O . .
 )",
-       2, 2, 0},
+       2, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

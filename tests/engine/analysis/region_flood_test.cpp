@@ -38,21 +38,21 @@ struct FloodCase {
   const char* name;
   const char* stones;
   const char* codes;  // closure codes written into groupLabel of empty points
-  int answer;
+  bool answer;
 };
 
 // The weak stone stands at (1,1) in every case.
 const FloodCase kFloodCases[] = {
-    {"six empty points along the edge", "X . . . . . . O .\nO O O O O O O O .", "", 0},
-    {"seven empty points along the edge", "X . . . . . . . O\nO O O O O O O O O", "", 1},
+    {"six empty points along the edge", "X . . . . . . O .\nO O O O O O O O .", "", false},
+    {"seven empty points along the edge", "X . . . . . . . O\nO O O O O O O O O", "", true},
     {"white closure point that leads on is not entered",
-     "X . . . . . . . .\nO O O O O O O O O", ". . . . . . 3100 . .", 0},
+     "X . . . . . . . .\nO O O O O O O O O", ". . . . . . 3100 . .", false},
     {"white closure point that closes off is a dead end and counts",
-     "X . . . . . . . O\nO O O O O O O O O", ". . . . . . . 3100 .", 1},
+     "X . . . . . . . O\nO O O O O O O O O", ". . . . . . . 3100 .", true},
     {"black closure point is no bar to a black stone",
-     "X . . . . . . . .\nO O O O O O O O O", ". . . . . . 3200 . .", 1},
+     "X . . . . . . . .\nO O O O O O O O O", ". . . . . . 3200 . .", true},
     {"white closure point with an open point beside it is not entered",
-     "X . . . . . . . O\nO O O O O O O . O", ". . . . . . . 3100 .", 0},
+     "X . . . . . . . O\nO O O O O O O . O", ". . . . . . . 3100 .", false},
 };
 
 TEST(RegionLargerThanSix, CountsEmptyPointsUpToSevenWithClosurePointsAsDeadEnds) {
@@ -275,13 +275,12 @@ TEST(RegionFloodServices, OnRandomGamesTheServicesLeaveTheBoardAsFoundAndWriteOn
     ClassifyEmptyRegions(*r);
     // Two-point regions wherever an empty point has an empty neighbour, so the finders get far.
     for (int p = firstPoint; p <= lastPoint; ++p) {
-      if (IsOnBoard(p) && r->boardColour[p] == empty) r->regionCode[p] = 1002;
+      if (IsOnBoard(p) && r->boardColour[p] == empty) r->regionCode[p] = RegionCode(black, 2);
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
       if (!IsOnBoard(p) || r->boardColour[p] == empty) continue;
       const RecordSnapshot before(*r);
-      const int answer = RegionLargerThanSix(*r, p);
-      EXPECT_TRUE(answer == 0 || answer == 1);
+      RegionLargerThanSix(*r, p);
       EXPECT_TRUE(NoVisitMarks(*r));
       ExpectOnlyChanged(before, *r, {});
 

@@ -99,7 +99,7 @@ TEST(CountScore, OnRandomGamesTheScoreMatchesAPointByPointCountAndNothingElseCha
       const int chain = ChainOf(*r, p);
       if (chain > 0) {
         const bool dead = chain % 3 == 0;
-        r->groupLabel[p] = dead ? -20 - chain : 2000 + 10 * chain + 1;
+        r->groupLabel[p] = dead ? -20 - chain : atariOrClosedLabel + unitNumberStep * chain + 1;
         if (dead) {
           (r->boardColour[p] == white ? expectedBlack : expectedWhite) += 2;
           deadStones += 1;

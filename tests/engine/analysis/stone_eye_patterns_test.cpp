@@ -438,7 +438,7 @@ TEST(EvalStoneEyePatterns, OnRandomGamesOnlyEyeMarksAreWrittenAndTheResultIsCapp
       for (const std::string& changed : ChangedParts(found, RecordSnapshot(*r))) {
         EXPECT_EQ(changed, "vitalPoints") << "point " << p;
       }
-      const int mark = own == black ? blackEyeMark : whiteEyeMark;
+      const int mark = EyeMarkOf(own);
       int marks = 0;
       for (int q = 0; q < gridSize; ++q) {
         if (r->vitalPoints[q] == 0) continue;

@@ -233,7 +233,7 @@ TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
   struct Case {
     const char* name;
     const char* diagram;
-    int enclosed;
+    bool enclosed;
     const char* visited;
     const char* filled;
   };
@@ -243,7 +243,7 @@ TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
        ". . . O .\n"
        ". X . O .\n"
        "O O O O .\n",
-       0,
+       false,
        "v v v O .\n"
        ". v v O .\n"
        ". X . O .\n"
@@ -257,7 +257,7 @@ TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
        ". b . O .\n"
        ". . . O .\n"
        "O O O O .\n",
-       0,
+       false,
        "v v . O .\n"
        ". b . O .\n"
        ". . . O .\n"
@@ -271,7 +271,7 @@ TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
        "w w . O .\n"
        ". . . O .\n"
        "O O O O .\n",
-       1,
+       true,
        "v v v O .\n"
        "w w v O .\n"
        "v v v O .\n"
@@ -289,7 +289,7 @@ TEST(RegionFlood, RegionTestMarksTheVisitedPointsAndTheFillWritesExactlyThose) {
     r->floodColour = whiteTerritory;
     EXPECT_EQ(IsRegionEnclosed(*r, At(1, 1)), c.enclosed);
     EXPECT_EQ(TerritoryDiagram(*r, 4, 5), Diagram(c.visited));
-    r->floodCount = c.enclosed == 1 ? whiteTerritory : neutralRegion;
+    r->floodCount = c.enclosed ? whiteTerritory : neutralRegion;
     FillRegionCode(*r, At(1, 1));
     EXPECT_EQ(TerritoryDiagram(*r, 4, 5), Diagram(c.filled));
   }

@@ -10,6 +10,7 @@
 
 #include "engine/analysis/territory_map.h"
 #include "engine/core/chain_tactics.h"
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "support/board_diagram.h"
 #include "support/record_snapshot.h"
@@ -33,16 +34,16 @@ int LabelChainsAndUnits(GameRecord& r, int first = 0) {
   r.floodStones = 0;
   for (int i = r.moveCount; i >= 1; --i) {
     const int s = r.moveList[i];
-    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0 || r.chainLiberties[s] != 1) continue;
-    r.floodCount += 10;
-    r.floodParam = r.floodCount + 2000;
+    if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] != 0 || r.chainLiberties[s] != 1) continue;
+    r.floodCount += unitNumberStep;
+    r.floodParam = r.floodCount + atariChainLabelBase;
     r.floodColour = r.boardColour[s];
     FillAtariChainLabel(r, s);
   }
   const int lastAtari = r.floodCount;
   const auto fillUnit = [&r](int s) {
-    if (r.boardColour[s] < 1 || r.groupLabel[s] != 0) return;
-    r.floodCount += 10;
+    if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] != 0) return;
+    r.floodCount += unitNumberStep;
     r.floodColour = r.boardColour[s];
     r.floodOtherColour = Opponent(r.boardColour[s]);
     FillConnectedUnit(r, s);
@@ -61,16 +62,16 @@ void LabelAll(GameRecord& r) {
 // The labels of the stones, . on empty points.
 std::string LabelDiagram(const GameRecord& r) {
   return PrintBoard([&r](int p) -> std::string {
-    return r.boardColour[p] == black || r.boardColour[p] == white ? std::to_string(r.groupLabel[p]) : ".";
+    return IsStone(r, p) ? std::to_string(r.groupLabel[p]) : ".";
   });
 }
 
-// The marks of the openness count: 8, 9 or 10 on empty points, other marks ?,
-// stones X and O.
+// The marks of the openness count (the extension marks 8, 9 and 10) on empty
+// points, other marks ?, stones X and O.
 std::string ExtensionDiagram(const GameRecord& r, const PointMap& before) {
   return PrintBoard([&r, &before](int p) -> std::string {
-    if (r.boardColour[p] == black) return "X";
-    if (r.boardColour[p] == white) return "O";
+    if (Holds(r, p, black)) return "X";
+    if (Holds(r, p, white)) return "O";
     if (r.vitalPoints[p] == before[p]) return r.vitalPoints[p] == 0 ? "." : "?";
     return std::to_string(r.vitalPoints[p]);
   });
@@ -139,7 +140,7 @@ void ExpectLinks(const std::vector<LinkCase>& cases) {
         PrepareLabels(r);
         if (c.regionCode != 0) {
           for (int p = 0; p < gridSize; ++p) {
-            if (IsOnBoard(p) && r.boardColour[p] == empty) r.groupLabel[p] = c.regionCode;
+            if (IsOnBoard(p) && IsEmpty(r, p)) r.groupLabel[p] = c.regionCode;
           }
           for (const int p : c.claimed) r.groupLabel[TransformPoint(p, s)] = blackTerritory;
           r.vitalPoints.fill(0);
@@ -200,12 +201,15 @@ TEST(FillConnectedUnit, MarkedCuttingPointOfADiagonalCutsOnlyBesideTheEdge) {
       ". . . X . . .\n"
       ". . . . . . .";
   ExpectLinks({
-      {"second line, two liberties", secondLine, At(3, 4), At(2, 3), false, blackTerritory, {{At(2, 4), 8}}},
+      {"second line, two liberties", secondLine, At(3, 4), At(2, 3), false, blackTerritory,
+       {{At(2, 4), blackExtensionMark}}},
       {"second line, three liberties", secondLineThreeLiberties, At(3, 4), At(2, 3), true, blackTerritory,
-       {{At(2, 4), 8}}},
+       {{At(2, 4), blackExtensionMark}}},
       {"second line, no mark", secondLine, At(3, 4), At(2, 3), true, blackTerritory},
-      {"third line, two liberties", thirdLine, At(4, 4), At(3, 3), true, blackTerritory, {{At(3, 4), 8}}},
-      {"third line, unclaimed space", thirdLine, At(4, 4), At(3, 3), false, neutralRegion, {{At(3, 4), 8}}},
+      {"third line, two liberties", thirdLine, At(4, 4), At(3, 3), true, blackTerritory,
+       {{At(3, 4), blackExtensionMark}}},
+      {"third line, unclaimed space", thirdLine, At(4, 4), At(3, 3), false, neutralRegion,
+       {{At(3, 4), blackExtensionMark}}},
   });
 }
 
@@ -220,17 +224,17 @@ TEST(FillConnectedUnit, MarkedKnightsMovesAndPinchedTwoPointJumps) {
   const char* knightWithStoneBehind = ". . . . . . .\n. . . X . . .\n. . . . X . .\n. . X . . . .\n. . . . . . .";
   ExpectLinks({
       {"knight's move over a mark in claimed space", knight, At(3, 4), At(5, 3), true, blackTerritory,
-       {{At(4, 4), 8}}},
+       {{At(4, 4), blackExtensionMark}}},
       {"knight's move over a mark in unclaimed space", knight, At(3, 4), At(5, 3), false, neutralRegion,
-       {{At(4, 4), 8}}},
+       {{At(4, 4), blackExtensionMark}}},
       {"knight's move over a mark, the points beside the start toward the target claimed", knight, At(3, 4),
-       At(5, 3), true, neutralRegion, {{At(4, 4), 8}}, {At(3, 3), At(5, 4)}},
+       At(5, 3), true, neutralRegion, {{At(4, 4), blackExtensionMark}}, {At(3, 3), At(5, 4)}},
       {"knight's move over a mark, the points beside the start away from the target claimed", knight, At(3, 4),
-       At(5, 3), false, neutralRegion, {{At(4, 4), 8}}, {At(3, 5), At(5, 2)}},
+       At(5, 3), false, neutralRegion, {{At(4, 4), blackExtensionMark}}, {At(3, 5), At(5, 2)}},
       {"knight's move, a marked point beside the start with an own stone behind it", knightWithStoneBehind,
-       At(3, 4), At(5, 3), false, neutralRegion, {{At(3, 3), 8}}},
+       At(3, 4), At(5, 3), false, neutralRegion, {{At(3, 3), blackExtensionMark}}},
       {"knight's move, a marked point beside the start", knight, At(3, 4), At(5, 3), true, neutralRegion,
-       {{At(3, 3), 8}}},
+       {{At(3, 3), blackExtensionMark}}},
       {"two-point jump under an opponent shoulder",
        ". . . . . . . .\n. . . . . . . .\n. O . . . . . .\n. X . . X . . .\n. . O . . . . .", At(2, 4), At(5, 4),
        false},
@@ -293,16 +297,16 @@ TEST(FillConnectedUnit, MarkedGapOfAOnePointJump) {
   const char* jump = ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\n. . . . . . .";
   const char* stonesBeyond = ". . . . . . .\n. . . . . . .\n. . . . . . .\n. X . X . . .\nO . . . O . .";
   ExpectLinks({
-      {"jump cut mark", jump, At(2, 4), At(4, 4), false, blackTerritory, {{At(3, 4), 15}}},
-      {"other mark in neutral space", jump, At(2, 4), At(4, 4), false, neutralRegion, {{At(3, 4), 1}}},
-      {"other mark in claimed space", jump, At(2, 4), At(4, 4), true, blackTerritory, {{At(3, 4), 1}}},
+      {"jump cut mark", jump, At(2, 4), At(4, 4), false, blackTerritory, {{At(3, 4), cutMarkJumpEnds}}},
+      {"other mark in neutral space", jump, At(2, 4), At(4, 4), false, neutralRegion, {{At(3, 4), blackCutMark}}},
+      {"other mark in claimed space", jump, At(2, 4), At(4, 4), true, blackTerritory, {{At(3, 4), blackCutMark}}},
       {"no mark in neutral space", jump, At(2, 4), At(4, 4), true, neutralRegion},
-      {"other mark, claimed on one side", jump, At(2, 4), At(4, 4), true, neutralRegion, {{At(3, 4), 1}},
+      {"other mark, claimed on one side", jump, At(2, 4), At(4, 4), true, neutralRegion, {{At(3, 4), blackCutMark}},
        {At(2, 3), At(4, 3)}},
-      {"other mark, claimed on the other side", jump, At(2, 4), At(4, 4), true, neutralRegion, {{At(3, 4), 1}},
-       {At(2, 5), At(4, 5)}},
+      {"other mark, claimed on the other side", jump, At(2, 4), At(4, 4), true, neutralRegion,
+       {{At(3, 4), blackCutMark}}, {At(2, 5), At(4, 5)}},
       {"other mark, claimed on the other side with stones beyond", stonesBeyond, At(2, 4), At(4, 4), false,
-       neutralRegion, {{At(3, 4), 1}}, {At(2, 5), At(4, 5)}},
+       neutralRegion, {{At(3, 4), blackCutMark}}, {At(2, 5), At(4, 5)}},
   });
 }
 
@@ -315,8 +319,8 @@ TEST(AddUnitOpenness, LoneThirdLineStoneIsOpenTowardTheCentreOnly) {
     PrepareLabels(*r);
     const PointMap before = r->vitalPoints;
     AddUnitOpenness(*r, LabelChainsAndUnits(*r));
-    EXPECT_EQ(r->groupLabel[At(3, 5)], 10 + 3 * 500);
-    EXPECT_EQ(r->vitalPoints[At(5, 5)], colour == black ? 8 : 9) << ExtensionDiagram(*r, before);
+    EXPECT_EQ(r->groupLabel[At(3, 5)], unitNumberStep + 3 * closedSideStep);
+    EXPECT_EQ(r->vitalPoints[At(5, 5)], ExtensionMarkOf(colour)) << ExtensionDiagram(*r, before);
   }
 }
 
@@ -346,7 +350,7 @@ TEST(AddUnitOpenness, LoneStonesOpenTheSameWayFromEverySide) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       PrepareLabels(r);
       for (int p = 0; p < gridSize; ++p) {
-        if (IsOnBoard(p) && r.boardColour[p] == empty) r.groupLabel[p] = neutralRegion;
+        if (IsOnBoard(p) && IsEmpty(r, p)) r.groupLabel[p] = neutralRegion;
       }
       const PointMap before = r.vitalPoints;
       AddUnitOpenness(r, LabelChainsAndUnits(r));
@@ -365,12 +369,12 @@ TEST(CountClosedDirections, NearExtensionBesideAnOpponentKeepsAnEarlierMark) {
     auto r = MakePosition(diagram, {At(3, 5), At(3, 4)});
     PrepareLabels(*r);
     for (int p = 0; p < gridSize; ++p) {
-      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = neutralRegion;
+      if (IsOnBoard(p) && IsEmpty(*r, p)) r->groupLabel[p] = neutralRegion;
     }
     LabelChainsAndUnits(*r);
     r->vitalPoints[At(4, 5)] = earlier;
     EXPECT_EQ(CountClosedDirections(*r, At(3, 5)), 3);
-    EXPECT_EQ(r->vitalPoints[At(4, 5)], earlier == 0 ? 8 : earlier);
+    EXPECT_EQ(r->vitalPoints[At(4, 5)], earlier == 0 ? blackExtensionMark : earlier);
     EXPECT_EQ(r->vitalPoints[At(5, 5)], 0);
   }
 }
@@ -393,28 +397,30 @@ TEST(CountClosedDirections, SecondLineTargetStepsAroundAnOpponent) {
     auto r = MakePosition(c.diagram);
     PrepareLabels(*r);
     for (int p = 0; p < gridSize; ++p) {
-      if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = neutralRegion;
+      if (IsOnBoard(p) && IsEmpty(*r, p)) r->groupLabel[p] = neutralRegion;
     }
     r->vitalPoints.fill(0);
     LabelChainsAndUnits(*r);
     CountClosedDirections(*r, At(2, 7));
-    for (const int q : {At(3, 6), At(3, 5), At(2, 5)}) EXPECT_EQ(r->vitalPoints[q], q == c.target ? 8 : 0) << q;
+    for (const int q : {At(3, 6), At(3, 5), At(2, 5)}) {
+      EXPECT_EQ(r->vitalPoints[q], q == c.target ? blackExtensionMark : 0) << q;
+    }
   }
 }
 
 TEST(AddUnitOpenness, CentreStoneFindsNoOpenExtensionAndJoinsTheAtariClass) {
   auto r = MakePosition(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . X");
   LabelAll(*r);
-  EXPECT_EQ(r->groupLabel[At(5, 5)], 10 + 2000);
+  EXPECT_EQ(r->groupLabel[At(5, 5)], unitNumberStep + atariOrClosedLabel);
 }
 
 TEST(CountClosedDirections, FarExtensionPointAlreadyMarkedBecomesShared) {
   auto r = MakePosition(". . .\n. . .\n. . .\n. . .\n. . X");
   PrepareLabels(*r);
   LabelChainsAndUnits(*r);
-  r->vitalPoints[At(5, 5)] = 9;
+  r->vitalPoints[At(5, 5)] = whiteExtensionMark;
   EXPECT_EQ(CountClosedDirections(*r, At(3, 5)), 3);
-  EXPECT_EQ(r->vitalPoints[At(5, 5)], 10);
+  EXPECT_EQ(r->vitalPoints[At(5, 5)], sharedExtensionMark);
 }
 
 TEST(AddUnitOpenness, LeavesChainsInAtariAloneAndRaisesEachUnitOnce) {
@@ -433,9 +439,9 @@ TEST(AddUnitOpenness, LeavesChainsInAtariAloneAndRaisesEachUnitOnce) {
   const int closed = CountClosedDirections(copy, At(1, 1));
   ASSERT_GE(closed, 1);
   AddUnitOpenness(*r, lastAtari);
-  EXPECT_EQ(r->groupLabel[At(9, 9)], 2010);
+  EXPECT_EQ(r->groupLabel[At(9, 9)], atariChainLabelBase + unitNumberStep);
   for (const int p : {At(1, 1), At(1, 3), At(2, 2), At(3, 1)}) {
-    EXPECT_EQ(r->groupLabel[p], 30 + 500 * closed) << LabelDiagram(*r);
+    EXPECT_EQ(r->groupLabel[p], 3 * unitNumberStep + closedSideStep * closed) << LabelDiagram(*r);
   }
 }
 
@@ -478,7 +484,7 @@ TEST(FillConnectedUnit, DiagonalJoinsOverACuttingStoneThatCanBeTaken) {
 
 // Random games: the labelling writes only the stone labels and the marks,
 // labels every stone, keeps each chain in one unit, and gives labels above
-// 2000 only to units without an open direction or chains in atari.
+// atariOrClosedLabel to chains in atari (and units without an open direction).
 TEST(UnitLabels, RandomGamesWriteOnlyLabelsAndMarks) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
@@ -494,27 +500,27 @@ TEST(UnitLabels, RandomGamesWriteOnlyLabelsAndMarks) {
     for (int p = 0; p < gridSize; ++p) {
       if (!IsOnBoard(p)) continue;
       const int label = r->groupLabel[p];
-      if (r->boardColour[p] == empty) {
+      if (IsEmpty(*r, p)) {
         EXPECT_EQ(label, before.parts()[3].second[p]) << "region code changed at " << p;
         continue;
       }
       EXPECT_GT(label, 0);
-      EXPECT_EQ(label % 10, 0);
+      EXPECT_EQ(statusDigit(label), 0);
       for (const int d : neighbourOffsets) {
-        if (r->boardColour[p + d] == r->boardColour[p]) {
+        if (Holds(*r, p + d, r->boardColour[p])) {
           EXPECT_EQ(r->groupLabel[p + d], label);
         }
       }
       const auto [it, fresh] = colourOfLabel.emplace(label, r->boardColour[p]);
       EXPECT_EQ(it->second, r->boardColour[p]) << "unit of two colours at " << p;
       if (r->chainLiberties[p] == 1) {
-        EXPECT_GT(label, 2000);
+        EXPECT_GT(label, atariOrClosedLabel);
       }
     }
     for (int p = 0; p < gridSize; ++p) {
       const int mark = r->vitalPoints[p];
       if (mark != before.parts()[4].second[p]) {
-        EXPECT_TRUE(mark == 8 || mark == 9 || mark == 10) << p;
+        EXPECT_TRUE(mark == blackExtensionMark || mark == whiteExtensionMark || mark == sharedExtensionMark) << p;
       }
     }
   }

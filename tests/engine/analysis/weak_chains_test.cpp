@@ -104,13 +104,13 @@ TEST(MarkWeakChains, MarksTheChainsOfAWeakGroupWithoutTerritoryOrCapture) {
          r.snapbackPartner[chain(r, kChainB)] = chain(r, kAtari);
        },
        kOnlyA},
-      {"label 2000 is not weak enough; B alone is now a group beside the atari stone",
+      {"label atariOrClosedLabel is not weak enough; B alone is now a group beside the atari stone",
        [&](GameRecord& r) {
          r.groupLabel[At(3, 2)] = 2000;
          r.groupLabel[At(3, 3)] = 2000;
        },
        ""},
-      {"label 2000 on A, B alone beside an escaping atari stone",
+      {"label atariOrClosedLabel on A, B alone beside an escaping atari stone",
        [&](GameRecord& r) {
          r.escapeLiberties[chain(r, kAtari)] = 1;
          r.groupLabel[At(3, 2)] = 2000;
@@ -298,11 +298,14 @@ TEST(WeakChains, OnRandomGamesThePassesWriteOnlyTheirMaps) {
       // and territory codes of one colour scattered over the empty points, so
       // that edge entries are found.
       std::mt19937 rng(seed);
-      const int side = colour == black ? bordersBlack : bordersWhite;
-      const int territory = colour == black ? blackTerritory : whiteTerritory;
+      const int side = SideCode(colour);
+      const int territory = TerritoryCode(colour);
       for (int p = firstPoint; p <= lastPoint; ++p) {
         const int chain = ChainOf(*r, p);
-        if (chain > 0) r->groupLabel[p] = (chain % 2 == 0 ? 2000 : 1000) + 10 * chain + chain % 5;
+        if (chain > 0) {
+          const int closedClass = chain % 2 == 0 ? atariOrClosedLabel : closedTwiceLabel;
+          r->groupLabel[p] = closedClass + unitNumberStep * chain + chain % 5;
+        }
         if (IsOnBoard(p) && r->boardColour[p] == empty) r->groupLabel[p] = rng() % 2 == 0 ? side : territory;
       }
       const RecordSnapshot before(*r);
@@ -314,7 +317,7 @@ TEST(WeakChains, OnRandomGamesThePassesWriteOnlyTheirMaps) {
       for (int p = 0; p < gridSize; ++p) {
         if (r->regionMarks[p] != 0) {
           EXPECT_GT(ChainOf(*r, p), 0) << p;
-          EXPECT_GT(labels[p], 2000) << p;
+          EXPECT_GT(labels[p], atariOrClosedLabel) << p;
         }
       }
       r->regionMarks.fill(0);

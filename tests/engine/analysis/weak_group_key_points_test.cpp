@@ -19,6 +19,16 @@
 namespace go::test {
 namespace {
 
+// The labels the fixtures give: a weak unit closed on four sides with status
+// digit 3, the label it carries once it has marked its key point (closed once
+// less), and strong units of either colour.
+constexpr int weakLabel = 2103;
+constexpr int linkedLabel = weakLabel - closedSideStep;
+constexpr int friendLabel = 1205;
+constexpr int strongWhiteLabel = 1009;
+
+constexpr int blackKeyPoint = keyPointBase + black;
+
 std::string ExpectedMap(std::string_view diagram) {
   PointMap expected{};
   WriteMap(expected, diagram);
@@ -45,26 +55,26 @@ TEST(WeakGroupKeyPoints, CutDiagonalFriendGivesTheOtherCuttingPoint) {
       ". . . . . . .\n"
       ". . . . O X .\n"
       ". . X . X . .",
-      {{At(5, 5), 2103}, {At(6, 4), 1205}, {At(5, 4), 1009}, {At(3, 5), 1205}});
+      {{At(5, 5), weakLabel}, {At(6, 4), friendLabel}, {At(5, 4), strongWhiteLabel}, {At(3, 5), friendLabel}});
   MarkWeakGroupKeyPoints(*r, 0);
   EXPECT_EQ(MapDiagram(r->vitalPoints), ExpectedMap(". . . . . . .\n. . . . . . .\n. . . . . . .\n"
                                                      ". . . . . . .\n. . . . . 71 ."));
-  EXPECT_EQ(r->groupLabel[At(5, 5)], 1603);
+  EXPECT_EQ(r->groupLabel[At(5, 5)], linkedLabel);
   EXPECT_EQ(MapDiagram(r->regionMarks), MapDiagram(PointMap{}));
 }
 
-TEST(WeakGroupKeyPoints, PointWantedByBothColoursCarries77) {
+TEST(WeakGroupKeyPoints, PointWantedByBothColoursCarriesTheSharedMark) {
   // Black (3,3) jumps to (5,3), white (4,2) jumps to (4,4): both through (4,3).
   auto r = Labelled(
       ". . . . . . .\n"
       ". . . O . . .\n"
       ". . X . X . .\n"
       ". . . O . . .",
-      {{At(3, 3), 2103}, {At(5, 3), 1205}, {At(4, 2), 2503}, {At(4, 4), 1305}});
+      {{At(3, 3), weakLabel}, {At(5, 3), friendLabel}, {At(4, 2), 2503}, {At(4, 4), 1305}});
   MarkWeakGroupKeyPoints(*r, 0);
   EXPECT_EQ(MapDiagram(r->vitalPoints), ExpectedMap(". . . . . . .\n. . . . . . .\n. . . 77 . . ."));
-  EXPECT_EQ(r->groupLabel[At(3, 3)], 1603);
-  EXPECT_EQ(r->groupLabel[At(4, 2)], 2003);
+  EXPECT_EQ(r->groupLabel[At(3, 3)], linkedLabel);
+  EXPECT_EQ(r->groupLabel[At(4, 2)], 2503 - closedSideStep);
 }
 
 // The walk goes from the newest move down: the newest qualifying stone of a
@@ -102,13 +112,13 @@ TEST(WeakGroupKeyPoints, TheNewestStoneOfAWeakUnitTakesTheKeyPoint) {
     auto r = MakePosition(c.diagram, c.order);
     r->vitalPoints.fill(0);
     r->regionMarks.fill(0);
-    for (int p : DiagramStones(c.diagram, black)) r->groupLabel[p] = 1205;
-    for (int p : c.weak) r->groupLabel[p] = 2103;
+    for (int p : DiagramStones(c.diagram, black)) r->groupLabel[p] = friendLabel;
+    for (int p : c.weak) r->groupLabel[p] = weakLabel;
     MarkWeakGroupKeyPoints(*r, 0);
     PointMap expected{};
-    expected[c.marked] = 71;
+    expected[c.marked] = blackKeyPoint;
     EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected));
-    for (int p : c.weak) EXPECT_EQ(r->groupLabel[p], 1603) << p;
+    for (int p : c.weak) EXPECT_EQ(r->groupLabel[p], linkedLabel) << p;
   }
 }
 
@@ -120,12 +130,16 @@ TEST(WeakGroupKeyPoints, StoneInAtariNeedsEscapeLiberties) {
         ". . O . . . .\n"
         ". O X . X . .\n"
         ". . O . . . .",
-        {{At(3, 3), 2103}, {At(5, 3), 1205}, {At(3, 2), 1009}, {At(2, 3), 1009}, {At(3, 4), 1009}});
+        {{At(3, 3), weakLabel},
+         {At(5, 3), friendLabel},
+         {At(3, 2), strongWhiteLabel},
+         {At(2, 3), strongWhiteLabel},
+         {At(3, 4), strongWhiteLabel}});
     ASSERT_EQ(r->chainLiberties[At(3, 3)], 1);
     r->escapeLiberties[ChainOf(*r, At(3, 3))] = escape;
     MarkWeakGroupKeyPoints(*r, 0);
-    EXPECT_EQ(r->vitalPoints[At(4, 3)], escape == 0 ? 0 : 71) << escape;
-    EXPECT_EQ(r->groupLabel[At(3, 3)], escape == 0 ? 2103 : 1603) << escape;
+    EXPECT_EQ(r->vitalPoints[At(4, 3)], escape == 0 ? 0 : blackKeyPoint) << escape;
+    EXPECT_EQ(r->groupLabel[At(3, 3)], escape == 0 ? weakLabel : linkedLabel) << escape;
   }
 }
 
@@ -146,34 +160,34 @@ TEST(WeakGroupKeyPoints, SecondLineExtension) {
     auto r = MakePosition(c.diagram);
     EXPECT_EQ(FindSecondLineExtension(*r, c.stone), c.expected) << c.diagram;
   }
-  // Through the pass: a lone weak stone with no friend extends and gets mark 10.
-  auto r = Labelled(cases[0].diagram, {{At(2, 5), 2103}});
+  // Through the pass: a lone weak stone with no friend extends and gets the second-line mark.
+  auto r = Labelled(cases[0].diagram, {{At(2, 5), weakLabel}});
   MarkWeakGroupKeyPoints(*r, 0);
   PointMap expected{};
   expected[At(2, 7)] = secondLineExtensionMark;
   EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(expected));
-  EXPECT_EQ(r->groupLabel[At(2, 5)], 1603);
+  EXPECT_EQ(r->groupLabel[At(2, 5)], linkedLabel);
 }
 
 TEST(WeakGroupKeyPoints, JumpCutMarkCountsAsLinked) {
-  // The friend at (4,4) is diagonal to the weak stone at (3,3); a mark 15 on
-  // (4,3) links them: nothing is marked but the label drops.
+  // The friend at (4,4) is diagonal to the weak stone at (3,3); a jump-cut
+  // mark on (4,3) links them: nothing is marked but the label drops.
   auto r = Labelled(
       ". . . . . . .\n"
       ". . . . . . .\n"
       ". . X . . . .\n"
       ". . . X . . .",
-      {{At(3, 3), 2103}, {At(4, 4), 1205}});
-  r->vitalPoints[At(4, 3)] = 15;
+      {{At(3, 3), weakLabel}, {At(4, 4), friendLabel}});
+  r->vitalPoints[At(4, 3)] = cutMarkJumpEnds;
   MarkWeakGroupKeyPoints(*r, 0);
-  EXPECT_EQ(r->groupLabel[At(3, 3)], 1603);
-  EXPECT_EQ(r->vitalPoints[At(4, 3)], 15);
+  EXPECT_EQ(r->groupLabel[At(3, 3)], linkedLabel);
+  EXPECT_EQ(r->vitalPoints[At(4, 3)], cutMarkJumpEnds);
 }
 
 TEST(WeakGroupKeyPoints, LastRunStoresDigitsAndCorrectsOpenness) {
   // (3,3) with label 1603 sits between the strong stones (1,3) and (5,3) at
-  // one-point jumps: it loses 500. (5,7) with label 1203 has white stones on
-  // one diagonal and open space beside: it gains 500.
+  // one-point jumps: it is closed once less. (5,7) with label 1203 has white
+  // stones on one diagonal and open space beside: it is closed once more.
   auto r = Labelled(
       ". . . . . . .\n"
       ". . . . . . .\n"
@@ -183,12 +197,17 @@ TEST(WeakGroupKeyPoints, LastRunStoresDigitsAndCorrectsOpenness) {
       ". . . . . O .\n"
       ". . . . X . .\n"
       ". . . O . . .",
-      {{At(1, 3), 1205}, {At(3, 3), 1603}, {At(5, 3), 1215}, {At(5, 7), 1203}, {At(6, 6), 1009}, {At(4, 8), 1019}});
+      {{At(1, 3), friendLabel},
+       {At(3, 3), 1603},
+       {At(5, 3), 1215},
+       {At(5, 7), 1203},
+       {At(6, 6), strongWhiteLabel},
+       {At(4, 8), 1019}});
   MarkWeakGroupKeyPoints(*r, 1);
   EXPECT_EQ(r->chainStatusDigit[ChainOf(*r, At(3, 3))], 3);
   EXPECT_EQ(r->chainStatusDigit[ChainOf(*r, At(1, 3))], 5);
-  EXPECT_EQ(r->groupLabel[At(3, 3)], 1103);
-  EXPECT_EQ(r->groupLabel[At(5, 7)], 1703);
+  EXPECT_EQ(r->groupLabel[At(3, 3)], 1603 - closedSideStep);
+  EXPECT_EQ(r->groupLabel[At(5, 7)], 1203 + closedSideStep);
   EXPECT_EQ(MapDiagram(r->vitalPoints), MapDiagram(PointMap{}));
 }
 
@@ -235,25 +254,25 @@ TEST(WeakGroupKeyPoints, RulesHoldInEveryOrientation) {
   };
   const Case cases[] = {
       {"cut diagonal", ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . O X .\n. . . . X . .", At(5, 5), At(6, 5),
-       71},
-      {"one-point jump", ". . . . . . .\n. . . . . . .\n. . . X . X .", At(4, 3), At(5, 3), 71},
+       blackKeyPoint},
+      {"one-point jump", ". . . . . . .\n. . . . . . .\n. . . X . X .", At(4, 3), At(5, 3), blackKeyPoint},
       {"second line", ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. X . . .\n. . . . .\n. . . . .\n. . O . .", At(2, 5),
-       At(2, 3), 10},
+       At(2, 3), secondLineExtensionMark},
   };
   for (const Case& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       r.vitalPoints.fill(0);
       r.regionMarks.fill(0);
       for (int p = firstPoint; p <= lastPoint; ++p) {
-        if (ChainOf(r, p) > 0) r.groupLabel[p] = 1205;
+        if (ChainOf(r, p) > 0) r.groupLabel[p] = friendLabel;
       }
       const int weak = TransformPoint(c.weak, s);
-      r.groupLabel[weak] = 2103;
+      r.groupLabel[weak] = weakLabel;
       MarkWeakGroupKeyPoints(r, 0);
       PointMap expected{};
       expected[TransformPoint(c.point, s)] = c.mark;
       EXPECT_EQ(MapDiagram(r.vitalPoints), MapDiagram(expected));
-      EXPECT_EQ(r.groupLabel[weak], 1603);
+      EXPECT_EQ(r.groupLabel[weak], linkedLabel);
     });
   }
 }
@@ -712,7 +731,9 @@ TEST(WeakGroupKeyPoints, OnRandomGamesOnlyTheNamedMapsAreWritten) {
         const int mark = r->vitalPoints[p];
         if (mark != marks[p]) {
           EXPECT_EQ(r->boardColour[p], empty) << p;
-          EXPECT_TRUE(mark == 71 || mark == 75 || mark == 77 || mark == 10) << p << " " << mark;
+          EXPECT_TRUE(mark == keyPointBase + black || mark == keyPointBase + white || mark == keyPointBoth ||
+                      mark == secondLineExtensionMark)
+              << p << " " << mark;
         }
       }
     }

@@ -140,9 +140,9 @@ TEST(CandidateList, AddCandidateMergesRefusesSelectsAndProbesAsTheCallsAsk) {
        1, "", "0 0 0 0 240", 1, 0, 1, "", ""},
       {"selection of an empty list does nothing", 0, 4, 0, {{0, 0, 0}},
        0, "", "0 0 0 0 0", 0, 0, 0, "", ""},
-      {"probe on an empty list sets the pattern-only flag", 0, 4, 0, {{500, 500, 0}},
+      {"probe on an empty list sets the pattern-only flag", 0, 4, 0, {{emptyListProbe, emptyListProbe, 0}},
        0, "", "0 0 0 0 0", 0, 0, 1, "", ""},
-      {"probe on a listed move does nothing", 0, 4, 0, {{240, 2, 7}, {500, 500, 0}},
+      {"probe on a listed move does nothing", 0, 4, 0, {{240, 2, 7}, {emptyListProbe, emptyListProbe, 0}},
        0, "240:2", "0 0 0 0 0", 0, 0, 0, "", ""},
   };
   for (const auto& c : cases) {

@@ -88,7 +88,7 @@ TEST(DirectMoves, AtariHoldsIsZeroOnOccupiedPointsAndLeavesTheBoard) {
   auto r = MakePosition(checkedAtariDiagram);
   const auto colours = r->boardColour;
   const auto list = r->moveList;
-  EXPECT_NE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)), 0);
+  EXPECT_TRUE(AtariHolds(*r, white, black, At(5, 6), At(6, 5)));
   EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 5), At(6, 5)));
   EXPECT_FALSE(AtariHolds(*r, white, black, At(5, 6), At(5, 4)));
   EXPECT_EQ(r->boardColour, colours);
@@ -223,8 +223,8 @@ TEST(DirectMoves, AttackBestTwoLibertyChainPrefersTheChainWhoseLibertiesLieInEye
   EXPECT_EQ(AttackBestTwoLibertyChain(*r, white), r->firstLiberty[firstChain]);
   // Both liberties of the other stone in eye space add 3.
   const int other = ChainOf(*r, secondStone);
-  r->groupLabel[r->firstLiberty[other]] = 4000;
-  r->groupLabel[r->secondLiberty[other]] = 4000;
+  r->groupLabel[r->firstLiberty[other]] = whiteTerritory;
+  r->groupLabel[r->secondLiberty[other]] = whiteTerritory;
   EXPECT_EQ(AttackBestTwoLibertyChain(*r, white), r->firstLiberty[other]);
   // One liberty in eye space is not enough.
   r->groupLabel[r->secondLiberty[other]] = 0;
@@ -247,10 +247,10 @@ TEST(DirectMoves, AttackBestTwoLibertyChainFallsBackToASelfAtariPointInEyeSpace)
   const Case cases[] = {
       {"a free first liberty", 0, 0, 0, 0, false, "F"},
       {"a marked first liberty, a free second", selfAtariMark, 0, 0, 0, false, "S"},
-      {"both self-atari in eye space", selfAtariMark, selfAtariMark, 4000, 4000, false, "F"},
-      {"a neutral point beside the first", selfAtariMark, selfAtariMark, 4000, 4000, true, "S"},
-      {"the first not in eye space", selfAtariMark, selfAtariMark, regionUnderEvaluation, 4000, false, "S"},
-      {"a ban is no self-atari", bannedMark, bannedMark, 4000, 4000, false, "0"},
+      {"both self-atari in eye space", selfAtariMark, selfAtariMark, whiteTerritory, whiteTerritory, false, "F"},
+      {"a neutral point beside the first", selfAtariMark, selfAtariMark, whiteTerritory, whiteTerritory, true, "S"},
+      {"the first not in eye space", selfAtariMark, selfAtariMark, regionUnderEvaluation, whiteTerritory, false, "S"},
+      {"a ban is no self-atari", bannedMark, bannedMark, whiteTerritory, whiteTerritory, false, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

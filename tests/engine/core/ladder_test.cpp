@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,7 @@ TEST_P(TacticalFactTest, HoldsInEveryOrientationAndLeavesTheBoard) {
 }
 
 std::string FactName(const ::testing::TestParamInfo<TacticalFact>& fact) { return fact.param.name; }
+void PrintTo(const TacticalFact& fact, std::ostream* os) { *os << fact.name; }
 
 INSTANTIATE_TEST_SUITE_P(Facts, TacticalFactTest, ::testing::ValuesIn(tacticalFacts), FactName);
 

@@ -153,16 +153,16 @@ TEST(ShapeProbes, RealEyeNeedsOwnNeighboursAndDiagonals) {
     const char* name;
     const char* diagram;
     int p;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {"first line, two neighbours and both diagonals", "X . X\nX . X", At(2, 1), 1},
-      {"first line, one diagonal missing", "X . X\nX . .", At(2, 1), 0},
-      {"centre, four neighbours and three diagonals", "X X X\nX . X\nX X .", At(2, 2), 1},
-      {"centre, two diagonals", "X X .\nX . X\nX X .", At(2, 2), 0},
-      {"centre, three neighbours and four diagonals", "X X X\nX . X\nX . X", At(2, 2), 1},
-      {"centre, two neighbours", "X X X\n. . X\nX . X", At(2, 2), 0},
-      {"the corner has one diagonal", ". X\nX X", At(1, 1), 0},
+      {"first line, two neighbours and both diagonals", "X . X\nX . X", At(2, 1), true},
+      {"first line, one diagonal missing", "X . X\nX . .", At(2, 1), false},
+      {"centre, four neighbours and three diagonals", "X X X\nX . X\nX X .", At(2, 2), true},
+      {"centre, two diagonals", "X X .\nX . X\nX X .", At(2, 2), false},
+      {"centre, three neighbours and four diagonals", "X X X\nX . X\nX . X", At(2, 2), true},
+      {"centre, two neighbours", "X X X\n. . X\nX . X", At(2, 2), false},
+      {"the corner has one diagonal", ". X\nX X", At(1, 1), false},
   };
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
@@ -224,8 +224,8 @@ const char* twoPointEyeDiagram =
 std::unique_ptr<GameRecord> TwoPointEyePosition() {
   auto r = MakePosition(twoPointEyeDiagram);
   UpdateChainTactics(*r);
-  r->regionCode[At(3, 3)] = white * 1000 + 2;
-  r->regionCode[At(4, 3)] = white * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(white, 2);
+  r->regionCode[At(4, 3)] = RegionCode(white, 2);
   return r;
 }
 
@@ -240,11 +240,11 @@ TEST(ShapeProbes, TwoPointEyeKillNeedsATwoPointRegionOfTheOwner) {
   EXPECT_EQ(kill % 1000, At(3, 3));
   EXPECT_EQ(r->boardColour, before);
 
-  r->regionCode[At(3, 3)] = white * 1000 + 3;
+  r->regionCode[At(3, 3)] = RegionCode(white, 3);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "a three-point region";
-  r->regionCode[At(3, 3)] = black * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(black, 2);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "black's region";
-  r->regionCode[At(3, 3)] = white * 1000 + 2;
+  r->regionCode[At(3, 3)] = RegionCode(white, 2);
   r->captureOption[chain] = At(9, 9);
   EXPECT_EQ(FindTwoPointEyeKill(*r, white, black, r->moveCount, chain, s), 0) << "white can capture instead";
 }

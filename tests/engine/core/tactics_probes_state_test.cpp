@@ -27,7 +27,7 @@ namespace {
 void DrawAnalysisMaps(GameRecord& r, std::mt19937& rng) {
   const int stoneLabels[] = {-12, -2, 0, 5, 15, 2005};
   const int emptyLabels[] = {0, neutralRegion, regionUnderEvaluation, whiteTerritory, blackTerritory};
-  const int regions[] = {0, black * 1000 + 2, white * 1000 + 2, white * 1000 + 5};
+  const int regions[] = {0, RegionCode(black, 2), RegionCode(white, 2), RegionCode(white, 5)};
   for (int p = firstPoint; p <= lastPoint; ++p) {
     if (!IsOnBoard(p)) continue;
     if (r.boardColour[p] == empty) {

@@ -110,15 +110,15 @@ struct PressableCase {
   const char* name;
   const char* diagram;
   int p;
-  int expected;
+  bool expected;
 };
 
 TEST(ShapeServices, PressableNeighbourNeedsBothLibertiesShortOfFour) {
   const PressableCase cases[] = {
-      {"both liberties of the white stone give white three", ". X O . .\n. X . . .", At(2, 1), 1},
-      {"one liberty gives white four", "X O . .", At(1, 1), 0},
-      {"a neighbour in atari is not pressed", "X O X .", At(1, 1), 0},
-      {"empty neighbours only", ". . .\n. X .\n. . .", At(2, 2), 0},
+      {"both liberties of the white stone give white three", ". X O . .\n. X . . .", At(2, 1), true},
+      {"one liberty gives white four", "X O . .", At(1, 1), false},
+      {"a neighbour in atari is not pressed", "X O X .", At(1, 1), false},
+      {"empty neighbours only", ". . .\n. X .\n. . .", At(2, 2), false},
   };
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
@@ -133,16 +133,16 @@ TEST(ShapeServices, CornerPointNeedsTheTwoFirstLinePointsTwoAwayEmpty) {
     const char* name;
     const char* diagram;
     int p;
-    int expected;
+    bool expected;
   };
   const CornerCase cases[] = {
-      {"bare corner stone", "X . .\n. . .\n. . .", At(1, 1), 1},
-      {"empty 1-1 point", ". . .\n. . .\n. . .", At(1, 1), 1},
-      {"a stone two along the top edge", "X . O\n. . .\n. . .", At(1, 1), 0},
-      {"a stone two along the side edge", "X . .\n. . .\nX . .", At(1, 1), 0},
-      {"a stone next to the corner does not matter", "X O .\n. . .\n. . .", At(1, 1), 1},
-      {"a point beside the corner", ". X .\n. . .\n. . .", At(2, 1), 0},
-      {"the 2-2 point", ". . .\n. X .\n. . .", At(2, 2), 0},
+      {"bare corner stone", "X . .\n. . .\n. . .", At(1, 1), true},
+      {"empty 1-1 point", ". . .\n. . .\n. . .", At(1, 1), true},
+      {"a stone two along the top edge", "X . O\n. . .\n. . .", At(1, 1), false},
+      {"a stone two along the side edge", "X . .\n. . .\nX . .", At(1, 1), false},
+      {"a stone next to the corner does not matter", "X O .\n. . .\n. . .", At(1, 1), true},
+      {"a point beside the corner", ". X .\n. . .\n. . .", At(2, 1), false},
+      {"the 2-2 point", ". . .\n. X .\n. . .", At(2, 2), false},
   };
   for (const auto& c : cases) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {

@@ -37,58 +37,58 @@ struct HelpCase {
   const char* diagram;
   std::vector<int> strong;
   std::vector<std::pair<int, int>> labels;  // other labels for white stones
-  int expected;
+  bool expected;
 };
 
 TEST(StoneNeedsNoHelp, StrongOpponentStonesWithinReachOrACut) {
   const HelpCase cases[] = {
-      {"weak white stone beside", ". . . . . . .\n. . . . . . .\n. . . O . . .\n. . . X . . .", {}, {}, 0},
-      {"strong white stone beside", ". . . . . . .\n. . . . . . .\n. . . O . . .\n. . . X . . .", {At(4, 3)}, {}, 1},
+      {"weak white stone beside", ". . . . . . .\n. . . . . . .\n. . . O . . .\n. . . X . . .", {}, {}, false},
+      {"strong white stone beside", ". . . . . . .\n. . . . . . .\n. . . O . . .\n. . . X . . .", {At(4, 3)}, {}, true},
       {"strong white stone on a diagonal",
        ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . X . . .\n. . . . O . .",
        {At(5, 5)},
        {},
-       1},
+       true},
       {"strong white two points away across an empty point",
        ". . . . . . .\n. . . O . . .\n. . . . . . .\n. . . X . . .",
        {At(4, 2)},
        {},
-       1},
+       true},
       {"strong white two points away behind a weak white stone",
        ". . . . . . .\n. . . O . . .\n. . . O . . .\n. . . X . . .",
        {At(4, 2)},
        {},
-       0},
+       false},
       {"strong white a knight's move away past an empty diagonal",
        ". . . . . . .\n. . O . . . .\n. . . . . . .\n. . . X . . .",
        {At(3, 2)},
        {},
-       1},
+       true},
       {"strong white a knight's move away with the diagonal filled",
        ". . . . . . .\n. . O . . . .\n. . . X . . .\n. . . X . . .",
        {At(3, 2)},
        {},
-       0},
+       false},
       {"strong white three points away",
        ". . . O . . .\n. . . . . . .\n. . . . . . .\n. . . X . . .",
        {At(4, 1)},
        {},
-       0},
+       false},
       {"a cut between two white groups",
        ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . X O . .\n. . . O . . .",
        {},
        {{At(5, 4), 2600}},
-       1},
+       true},
       {"beside two stones of one white group",
        ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . X O . .\n. . . O . . .",
        {},
        {},
-       0},
+       false},
       {"between two white groups in one line only",
        ". . . . . . .\n. . . . . . .\n. . . O . . .\n. . . X . . .\n. . . O . . .",
        {},
        {{At(4, 5), 2600}},
-       0},
+       false},
   };
   for (const auto& c : cases) {
     for (int s = 0; s < symmetryCount; ++s) {
@@ -108,12 +108,14 @@ TEST(StoneNeedsNoHelp, OwnUnitStatusOrLabelIsEnough) {
     int unitSize;
     int status;
     int label;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {"a lone weak chain", 1, 0, 2500, 0},      {"a status digit of 2 is still weak", 2, 2, 2000, 0},
-      {"a unit of three chains", 3, 0, 2500, 1}, {"a status digit of 3", 1, 3, 2500, 1},
-      {"a label below 2000", 1, 0, 1999, 1},
+      {"a lone weak chain", 1, 0, 2500, false},
+      {"a status digit of 2 is still weak", 2, 2, atariOrClosedLabel, false},
+      {"a unit of three chains", 3, 0, 2500, true},
+      {"a status digit of 3", 1, 3, 2500, true},
+      {"a label below atariOrClosedLabel", 1, 0, atariOrClosedLabel - 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +145,7 @@ struct LeaveCase {
   std::vector<int> order;  // played first; 0 passes
   int stone;
   int passes;  // extra passes after the position, to raise the move count
-  int expected;
+  bool expected;
 };
 
 std::unique_ptr<GameRecord> LeavePosition(const LeaveCase& c) {
@@ -164,81 +166,81 @@ TEST(CanLeaveChainAlone, CentreStoneRules) {
        {v, At(5, 4), At(1, 1), At(9, 1), At(9, 9)},
        v,
        0,
-       1},
+       true},
       {"the last move",
        ". . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . X . . . .",
        {At(9, 1), v},
        v,
        0,
-       0},
+       false},
       {"beside the last move",
        ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . X . . . .",
        {v, At(5, 4)},
        v,
        0,
-       0},
+       false},
       {"two stones",
        "X . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . X . . . .\n"
        ". . . . X . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . X",
        {v, At(5, 4), At(5, 6), At(9, 1), At(9, 9)},
        v,
        0,
-       0},
+       false},
       {"an own diagonal stone in the first five moves",
        ". . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . X . . . .\n"
        ". . . . . X . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . X",
        {v, At(5, 4), At(6, 6), At(9, 1), At(9, 9)},
        v,
        0,
-       1},
+       true},
       {"an own diagonal stone after move five",
        ". . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . X . . . .\n"
        ". . . . . X . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . X",
        {v, At(5, 4), At(6, 6), At(9, 1), At(9, 9)},
        v,
        2,
-       0},
+       false},
       {"a weak white stone two points away",
        "X . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n"
        ". . . . X . O . .",
        {v, At(5, 4), At(1, 1), At(7, 5)},
        v,
        0,
-       0},
+       false},
       {"white two points away and across with the diagonal empty",
        "X . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . O . .\n. . . . X . . . .",
        {v, At(5, 4), At(1, 1), At(7, 4)},
        v,
        0,
-       0},
+       false},
       {"pinched between white stones with white pushing into a closed side",
        ". . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . X . .\n. . X . X O X . .\n"
        ". . . . O . X . .",
        {v, At(6, 5), At(7, 5), At(5, 4), At(7, 6), At(5, 6), At(3, 5), At(9, 1), At(7, 4)},
        v,
        0,
-       0},
+       false},
       {"pinched between white stones with the side open",
        ". . . . . . . . O\n. . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . X . X O X . .\n"
        ". . . . O . X . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . X",
        {v, At(6, 5), At(7, 5), At(5, 4), At(7, 6), At(5, 6), At(3, 5), At(9, 1), At(9, 9)},
        v,
        0,
-       1},
+       true},
       {"white at two sides cutting an own labelled diagonal (right)",
        "X . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . X O . . .\n"
        ". . . . O X . . .",
        {v, At(6, 5), At(6, 6), At(5, 6), At(1, 1)},
        v,
        0,
-       0},
+       false},
       {"white at two sides cutting an own labelled diagonal (left)",
        "X . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . O X . . . .\n"
        ". . . X O . . . .",
        {v, At(4, 5), At(4, 6), At(5, 6), At(1, 1)},
        v,
        0,
-       0},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,7 +262,7 @@ TEST(CanLeaveChainAlone, OpponentTwoAwayCountsOnlyWhenWeak) {
                      {At(5, 5), At(5, 4), At(1, 1), At(7, 5)});
     LabelStones(*r, 1000, 5);
     r->chainStatusDigit[ChainOf(*r, At(7, 5))] = status;
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 5), 2), status < 4 ? 0 : 1);
+    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 5), 2), status >= 4);
   }
 }
 
@@ -275,7 +277,7 @@ TEST(CanLeaveChainAlone, WeakDiagonalChainWithTwoLiberties) {
     LabelStones(*r, 1000, 5);
     ASSERT_EQ(r->chainLiberties[At(6, 6)], 2);
     r->weaknessLevel[ChainOf(*r, At(6, 6))] = weakness;
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 5), 2), weakness > 12 ? 0 : 1);
+    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 5), 2), weakness <= 12);
   }
 }
 
@@ -286,14 +288,14 @@ TEST(CanLeaveChainAlone, LastStepAsksTheWhiteNeighbours) {
     const char* name;
     int rightLabel;
     int n;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {"one strong label", 1000, 2, 1},
-      {"two different labels", 1100, 2, 0},
-      {"a weak shared label", 2502, 2, 0},
-      {"a dead white chain with six liberties, threshold 6", -5, 6, 1},
-      {"a dead white chain with six liberties, threshold 7", -5, 7, 0},
+      {"one strong label", 1000, 2, true},
+      {"two different labels", 1100, 2, false},
+      {"a weak shared label", 2502, 2, false},
+      {"a dead white chain with six liberties, threshold 6", -5, 6, true},
+      {"a dead white chain with six liberties, threshold 7", -5, 7, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,7 +321,7 @@ TEST(CanLeaveChainAlone, FirstLineStoneOnlyInTheFirstFiveMoves) {
     LeaveCase c{"", diagram, {At(5, 9), At(4, 9), At(9, 9), At(1, 1)}, At(5, 9), passes, 0};
     auto r = LeavePosition(c);
     ASSERT_EQ(r->moveCount, 4 + passes);
-    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 9), 2), r->moveCount > 5 ? 0 : 1);
+    EXPECT_EQ(CanLeaveChainAlone(*r, white, At(5, 9), 2), r->moveCount <= 5);
   }
 }
 
@@ -337,9 +339,9 @@ TEST(CanLeaveChainAlone, SecondLineStone) {
     auto r = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
     LabelStones(*r, 1000, 5);
     EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "both inward diagonals filled";
-    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 3;
+    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = cutMarkBoth;
     EXPECT_FALSE(CanLeaveChainAlone(*r, white, sv, 2)) << "a vital point on the edge side";
-    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = 2;
+    r->vitalPoints[TransformPoint(At(6, 9), symmetry)] = whiteCutMark;
     EXPECT_TRUE(CanLeaveChainAlone(*r, white, sv, 2)) << "other vital marks do not count";
 
     auto open = MakePosition(TransformDiagram(closed, symmetry), TransformPoints(order, symmetry));
@@ -383,13 +385,13 @@ TEST(CanLeaveChainAlone, StoneInAtariWithOwnDiagonalsWhenNotToMove) {
     const char* name;
     int moverIsBlack;
     std::vector<int> trialBlack;  // stones put on the board as a probe would
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {"white to move, all empty beyond", 0, {}, 0},
-      {"black to move", 1, {}, 1},
-      {"white to move, one black stone beyond", 0, {At(3, 5)}, 0},
-      {"white to move, two black stones beyond", 0, {At(3, 4), At(3, 6)}, 1},
+      {"white to move, all empty beyond", 0, {}, false},
+      {"black to move", 1, {}, true},
+      {"white to move, one black stone beyond", 0, {At(3, 5)}, false},
+      {"white to move, two black stones beyond", 0, {At(3, 4), At(3, 6)}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -427,7 +429,7 @@ TEST(ChainSafety, LeavesTheRecordAsFound) {
       }
     }
     for (int p = firstPoint; p <= lastPoint; ++p) {
-      if (IsOnBoard(p) && (p % 11) == 0) r->vitalPoints[p] = 3;
+      if (IsOnBoard(p) && (p % 11) == 0) r->vitalPoints[p] = cutMarkBoth;
     }
     const RecordSnapshot before(*r);
     for (int p = 0; p < gridSize; ++p) {
@@ -440,7 +442,7 @@ TEST(ChainSafety, LeavesTheRecordAsFound) {
   }
 }
 
-TEST(NoHighMarkNeighbour, MarksAbove1497Count) {
+TEST(NoHighMarkNeighbour, MarksAboveTheSelfAtariMarkCount) {
   auto r = MakePosition(". . .\n. X .\n. . .");
   const int v = At(2, 2);
   EXPECT_TRUE(NoHighMarkNeighbour(*r, v));

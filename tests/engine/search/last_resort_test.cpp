@@ -24,6 +24,10 @@ namespace {
 constexpr int own = black;
 constexpr int opp = white;
 
+// The stone label of the prepared positions: a unit closed once with status
+// digit 0, neither caught nor given up, which the chooser reads as living.
+constexpr int livingLabel = 500;
+
 // The maps the chooser reads as the think leaves them: the search marks for
 // black to move, the chain tactics tables, every stone labelled stoneLabel and
 // every empty point coded region, then the numbers of labels written over them.
@@ -97,7 +101,7 @@ TEST(FindExtensionForChain, ConnectsTheDiagonalTwoLibertyChainWhereTheCutWouldRu
       PlayStone(*r, own, p);
       PlayMove(*r, 0);
     }
-    PrepareForChooser(*r, 500, c.region);
+    PrepareForChooser(*r, livingLabel, c.region);
     r->chosenMove = 0;
     const int chain = ChainOf(*r, At(3, 3));
     EXPECT_EQ(LeavingTheBoardAsItWas(*r, [&] { return FindExtensionForChain(*r, opp, own, chain); }), c.expected);
@@ -106,7 +110,7 @@ TEST(FindExtensionForChain, ConnectsTheDiagonalTwoLibertyChainWhereTheCutWouldRu
 }
 
 TEST(CanEscapeAfterAtari, TheCutRunsOnlyFromAnEmptyPointPastARecordedLiberty) {
-  auto r = ChooserPosition(diagonalConnection, 500, neutralRegion);
+  auto r = ChooserPosition(diagonalConnection, livingLabel, neutralRegion);
   const int diagonal = At(4, 2);
   EXPECT_TRUE(LeavingTheBoardAsItWas(*r, [&] { return CanEscapeAfterAtari(*r, opp, At(4, 3), diagonal); }));
   EXPECT_FALSE(LeavingTheBoardAsItWas(*r, [&] { return CanEscapeAfterAtari(*r, opp, At(3, 3), diagonal); }))
@@ -121,7 +125,7 @@ TEST(CanEscapeAfterAtari, TheCutRunsOnlyFromAnEmptyPointPastARecordedLiberty) {
 }
 
 TEST(ScanWeakOwnChains, TakesTheExtensionOfAnOwnChainWithALivingLabel) {
-  auto r = ChooserPosition(diagonalConnection, 500, neutralRegion);
+  auto r = ChooserPosition(diagonalConnection, livingLabel, neutralRegion);
   EXPECT_TRUE(LeavingTheBoardAsItWas(*r, [&] { return ScanWeakOwnChains(*r, opp, own); }));
   EXPECT_EQ(r->chosenMove, At(4, 3));
 
@@ -145,7 +149,7 @@ const char* bentThreeSpace =
 
 TEST(FindEyeShapeMove, TakesTheVitalPointOfABentThreeInEveryOrientation) {
   ForEachSymmetry(bentThree, [](GameRecord& r, int s) {
-    PrepareForChooser(r, 500, neutralRegion, TransformDiagram(bentThreeSpace, s));
+    PrepareForChooser(r, livingLabel, neutralRegion, TransformDiagram(bentThreeSpace, s));
     const int vital = TransformPoint(At(1, 2), s);
     EXPECT_EQ(LeavingTheBoardAsItWas(r, [&] { return FindEyeShapeMove(r, own); }), vital);
     EXPECT_EQ(r.chosenMove, vital);
@@ -161,13 +165,13 @@ TEST(FindEyeShapeMove, LeavesTheBentThreeAloneWhenTheWallHasAnotherEye) {
       "5000 5000 .    .\n"
       "5000 .    .    5000";
   ForEachSymmetry(bentThree, [&](GameRecord& r, int s) {
-    PrepareForChooser(r, 500, neutralRegion, TransformDiagram(otherEye, s));
+    PrepareForChooser(r, livingLabel, neutralRegion, TransformDiagram(otherEye, s));
     EXPECT_EQ(LeavingTheBoardAsItWas(r, [&] { return FindEyeShapeMove(r, own); }), 0);
   });
 }
 
 TEST(ChainTouchesNoEyeSpace, AnyEmptyNeighbourOfEyeSpaceOrTerritoryCounts) {
-  auto r = ChooserPosition(bentThree, 500, neutralRegion, bentThreeSpace);
+  auto r = ChooserPosition(bentThree, livingLabel, neutralRegion, bentThreeSpace);
   EXPECT_FALSE(ChainTouchesNoEyeSpace(*r, ChainOf(*r, At(3, 3)))) << "(1,3) and (2,2) are eye space";
   EXPECT_TRUE(ChainTouchesNoEyeSpace(*r, ChainOf(*r, At(3, 1)))) << "white's stone touches neutral points only";
 }
@@ -187,7 +191,7 @@ const char* eyeSpaceCaptureSpace =
     "5000 5000 5000";
 
 TEST(FindEyeSpaceCapture, SavesTheChainWhoseWallWouldBeShortAfterTheExchange) {
-  auto r = ChooserPosition(eyeSpaceCapture, 500, neutralRegion, eyeSpaceCaptureSpace);
+  auto r = ChooserPosition(eyeSpaceCapture, livingLabel, neutralRegion, eyeSpaceCaptureSpace);
   EXPECT_EQ(LeavingTheBoardAsItWas(*r, [&] { return FindEyeSpaceCapture(*r, opp, own); }), At(2, 1));
   EXPECT_EQ(r->chosenMove, At(2, 1));
 }
@@ -198,12 +202,12 @@ TEST(FindEyeSpaceCapture, LeavesTheChainWhenTheWallKeepsLiberties) {
       ". . . . .\n"
       "X X X . O\n"
       "O O O O .";
-  auto r = ChooserPosition(wallWithRoom, 500, neutralRegion, eyeSpaceCaptureSpace);
+  auto r = ChooserPosition(wallWithRoom, livingLabel, neutralRegion, eyeSpaceCaptureSpace);
   EXPECT_EQ(LeavingTheBoardAsItWas(*r, [&] { return FindEyeSpaceCapture(*r, opp, own); }), 0);
 }
 
 TEST(CaptureInEyeSpaceStep, FirstOutsidePointOfTheOtherOwnChainBesideTheLiberty) {
-  auto r = ChooserPosition(eyeSpaceCapture, 500, neutralRegion, eyeSpaceCaptureSpace);
+  auto r = ChooserPosition(eyeSpaceCapture, livingLabel, neutralRegion, eyeSpaceCaptureSpace);
   const int corner = ChainOf(*r, At(1, 1));
   const int wall = ChainOf(*r, At(1, 3));
   EXPECT_EQ(OtherNeighbourChain(*r, own, At(1, 2), corner), wall);
@@ -240,7 +244,7 @@ TEST(FindMoveNearSelfAtariMark, CatchesAPreyTakesAnAtariOrExtends) {
       PlayStone(*r, own, p);
       PlayMove(*r, 0);
     }
-    PrepareForChooser(*r, 500, neutralRegion, c.labels);
+    PrepareForChooser(*r, livingLabel, neutralRegion, c.labels);
     ASSERT_EQ(r->chainId[At(1, 2)], selfAtariMark);
     r->chosenMove = 0;
     const int pair = ChainOf(*r, At(1, 1));
@@ -417,34 +421,47 @@ TEST(ChoosePassDecisionMove, AnUnsafeNeutralPointBesideAThreeLibertyChainGivesIt
   EXPECT_EQ(r->ruleNumber, 7);
 }
 
-TEST(ChoosePassDecisionMove, TheSeventhStageTakesTheLowestSafeNeutralPointWithoutShapeValue) {
-  // (4,1) is unsafe and the extension leads nowhere; (7,7) and (8,8) are safe.
-  const char* labels =
-      ". . . 3000\n"
-      ". . . .\n"
-      ". . . .\n. . . .\n. . . .\n. . . .\n"
-      ". . . . . . 3000\n"
-      ". . . . . . . 3000";
-  auto r = ChooserPosition(extensionPastWhite, 0, bordersBlack, labels);
-  EXPECT_EQ(Choose(*r), At(7, 7));
-  EXPECT_EQ(r->ruleNumber, 7);
+// ---------------------------------------------------------------------------
+// Stages 7 and 8: the lowest safe point, neutral or, with no neutral point at
+// all, in nobody's area.
+
+// The seventh stage takes the lowest safe neutral point without shape value;
+// without neutral points the eighth takes the lowest safe point in nobody's
+// area. (4,1) is unsafe each time and (7,7) and (8,8) are safe; in the
+// seventh stage's case the extension leads nowhere.
+TEST(ChoosePassDecisionMove, TheLastTwoStagesTakeTheLowestSafePoint) {
+  struct Case {
+    const char* name;
+    int region;          // the code of every other empty point
+    const char* labels;  // the codes of (4,1), (7,7) and (8,8)
+    int stage;
+  };
+  const Case cases[] = {
+      {"the seventh stage: neutral points", bordersBlack,
+       ". . . 3000\n"
+       ". . . .\n"
+       ". . . .\n. . . .\n. . . .\n. . . .\n"
+       ". . . . . . 3000\n"
+       ". . . . . . . 3000",
+       7},
+      {"the eighth stage: (4,1) on black's side, (7,7) on white's and (8,8) on black's", whiteTerritory,
+       ". . . 3200\n"
+       ". . . .\n"
+       ". . . .\n. . . .\n. . . .\n. . . .\n"
+       ". . . . . . 3100\n"
+       ". . . . . . . 3200",
+       8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = ChooserPosition(extensionPastWhite, 0, c.region, c.labels);
+    EXPECT_EQ(Choose(*r), At(7, 7));
+    EXPECT_EQ(r->ruleNumber, c.stage);
+  }
 }
 
 // ---------------------------------------------------------------------------
-// Stage 8 and the pass: no neutral point at all.
-
-TEST(ChoosePassDecisionMove, WithoutNeutralPointsTheEighthStageTakesTheLowestSafePointInNobodysArea) {
-  // (4,1) on black's side is unsafe; (7,7) on white's side and (8,8) on black's are safe.
-  const char* labels =
-      ". . . 3200\n"
-      ". . . .\n"
-      ". . . .\n. . . .\n. . . .\n. . . .\n"
-      ". . . . . . 3100\n"
-      ". . . . . . . 3200";
-  auto r = ChooserPosition(extensionPastWhite, 0, whiteTerritory, labels);
-  EXPECT_EQ(Choose(*r), At(7, 7));
-  EXPECT_EQ(r->ruleNumber, 8);
-}
+// The pass: no point for any stage.
 
 TEST(ChoosePassDecisionMove, ThePassEndsTheGameOnlyAfterTheHumansPassAndNeverDuringAHint) {
   struct Case {

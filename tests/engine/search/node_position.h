@@ -16,6 +16,7 @@
 
 #include "engine/core/candidate_list.h"
 #include "engine/core/chain_tactics.h"
+#include "game/board_predicates.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
@@ -25,6 +26,10 @@ namespace go::test {
 // Every chain of a node position belongs to a unit of this many stones, so
 // that a score read from unitSize stands out from one read from chainSize.
 constexpr int fixtureUnitSize = 7;
+
+// The label of every stone of a node position: a group the analysis left
+// standing, neither caught nor weak.
+constexpr int fixtureLabel = 1;
 
 // The candidate list is one word for the program: a selection on a scratch record empties it.
 inline void DrainCandidateList() {
@@ -81,20 +86,19 @@ inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
 // symmetry s, its stones played through the real bookkeeping with the stone on
 // last (a diagram point, before the symmetry) played last, so that its colour
 // has just moved and the other is to move. The chain tactics tables are up to
-// date, every stone is labelled 1 (a group the analysis left standing), every
-// chain is a unit of fixtureUnitSize stones, and the trace log and the
-// candidate list are empty.
+// date, every stone is labelled fixtureLabel, every chain is a unit of
+// fixtureUnitSize stones, and the trace log and the candidate list are empty.
 inline std::unique_ptr<GameRecord> NodePosition(std::string_view diagram, int last, int s = 0) {
-  const int lastPoint = TransformPoint(last, s);
+  const int lastMovePoint = TransformPoint(last, s);
   int colour = empty;
-  const std::string rest = WithoutStone(TransformDiagram(diagram, s), lastPoint, colour);
+  const std::string rest = WithoutStone(TransformDiagram(diagram, s), lastMovePoint, colour);
   if (colour == empty) throw std::invalid_argument("the last move's point holds no stone in the diagram");
   auto r = MakePosition(rest);
-  PlayStone(*r, colour, lastPoint);
+  PlayStone(*r, colour, lastMovePoint);
   r->moverIsBlack = colour == white ? 1 : 0;
   UpdateChainTactics(*r);
   for (int p = 0; p < gridSize; ++p) {
-    if (IsStone(*r, p)) r->groupLabel[p] = 1;
+    if (IsStone(*r, p)) r->groupLabel[p] = fixtureLabel;
   }
   for (int c = 1; c <= r->chainCount; ++c) r->unitSize[c] = fixtureUnitSize;
   r->searchDepth = 0;
@@ -128,7 +132,7 @@ inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
   auto r = NodePosition(c.diagram, c.last, s);
   if (c.prepare) c.prepare(*r, s);
   const RecordSnapshot before(*r);
-  const int a = r->boardColour[r->moveList[r->moveCount]];
+  const int a = r->boardColour[LastMove(*r)];
   rule(*r, a, Opponent(a));
   std::vector<std::string> expected;
   for (const auto& [column, row, score] : c.expected) expected.push_back(Proposal(reason, Seen(column, row, s), score));

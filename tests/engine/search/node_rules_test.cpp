@@ -15,11 +15,6 @@
 namespace go::test {
 namespace {
 
-constexpr int cutBetweenTwoLibertyChains = 6;
-constexpr int squeezeThreeLibertyChain = 7;
-constexpr int diagonalAtariAnswer = 20;
-constexpr int koThreat = 21;
-
 // The diagram with black and white exchanged.
 std::string SwapColours(std::string diagram) {
   for (char& c : diagram) c = c == 'X' ? 'O' : c == 'O' ? 'X' : c;
@@ -108,17 +103,19 @@ TEST(ProposeKoThreats, FindsTheKoPointBesideTheLastMoveAndTheChainsBesideIt) {
   }
 }
 
-TEST(ProposeKoThreats, AThreatMarkOnTheKoPointRescuesADeadChainThenAttacksAwayFromTheKo) {
+TEST(ProposeKoThreats, AKeyPointMarkOnTheKoPointRescuesADeadChainThenAttacksAwayFromTheKo) {
   struct Case {
     int mark;
     std::vector<std::string> expected;
   };
+  const std::vector<std::string> threats = {Proposal(koThreat, At(7, 5), 5), Proposal(koThreat, At(5, 8), 5)};
+  // The key-point marks are read as the whole range from keyPointBase to keyPointMarksEnd.
   const Case cases[] = {
-      {75, {Proposal(koThreat, At(7, 5), 5), Proposal(koThreat, At(5, 8), 5)}},
-      {70, {Proposal(koThreat, At(7, 5), 5), Proposal(koThreat, At(5, 8), 5)}},
-      {79, {Proposal(koThreat, At(7, 5), 5), Proposal(koThreat, At(5, 8), 5)}},
-      {69, {}},
-      {80, {}},
+      {keyPointBase + white, threats},
+      {keyPointBase, threats},
+      {keyPointMarksEnd - 1, threats},
+      {keyPointBase - 1, {}},
+      {keyPointMarksEnd, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mark " + std::to_string(c.mark));
@@ -322,7 +319,7 @@ TEST(ProposeTwoLibertyCuts, CutsOrConnectsBetweenTwoTwoLibertyChains) {
   CheckInAllSymmetries(cases, ProposeTwoLibertyCuts, cutBetweenTwoLibertyChains, {"groupLabel"});
 }
 
-TEST(ProposeTwoLibertyCuts, EachChainProposesOnceAndIsLabelledMinusTwo) {
+TEST(ProposeTwoLibertyCuts, EachChainProposesOnceAndIsLabelledProposed) {
   // Two two-stone chains across the gaps (5,5) and (5,6); the newest stone of
   // each chain proposes, its other stone no more.
   auto r = NodePosition(
@@ -337,8 +334,8 @@ TEST(ProposeTwoLibertyCuts, EachChainProposesOnceAndIsLabelledMinusTwo) {
   ProposeTwoLibertyCuts(*r, black, white);
   EXPECT_EQ(Traced(*r), (std::vector<std::string>{Proposal(cutBetweenTwoLibertyChains, At(5, 6), 4),
                                                     Proposal(cutBetweenTwoLibertyChains, At(5, 6), 4)}));
-  for (int p : {At(4, 5), At(4, 6), At(6, 5), At(6, 6)}) EXPECT_EQ(r->groupLabel[p], -2) << p;
-  EXPECT_EQ(r->groupLabel[At(4, 4)], 1);
+  for (int p : {At(4, 5), At(4, 6), At(6, 5), At(6, 6)}) EXPECT_EQ(r->groupLabel[p], proposedChainLabel) << p;
+  EXPECT_EQ(r->groupLabel[At(4, 4)], fixtureLabel);
   DrainCandidateList();
 }
 
@@ -388,13 +385,13 @@ TEST(ProposeThreeLibertySqueezes, SqueezesAThreeLibertyStoneBesideAWedge) {
   CheckInAllSymmetries(cases, ProposeThreeLibertySqueezes, squeezeThreeLibertyChain, {"groupLabel"});
 }
 
-TEST(ProposeThreeLibertySqueezes, TheSqueezedChainIsLabelledMinusTwo) {
+TEST(ProposeThreeLibertySqueezes, TheSqueezedChainIsLabelledProposed) {
   auto r = NodePosition(threeLibertyStoneBesideWhiteWedge, At(4, 5));
   ProposeThreeLibertySqueezes(*r, black, white);
   EXPECT_EQ(Traced(*r), (std::vector<std::string>{Proposal(squeezeThreeLibertyChain, At(4, 6), 3),
                                                     Proposal(squeezeThreeLibertyChain, At(4, 4), 3)}));
-  EXPECT_EQ(r->groupLabel[At(4, 5)], -2);
-  EXPECT_EQ(r->groupLabel[At(5, 4)], 1);
+  EXPECT_EQ(r->groupLabel[At(4, 5)], proposedChainLabel);
+  EXPECT_EQ(r->groupLabel[At(5, 4)], fixtureLabel);
   DrainCandidateList();
 }
 

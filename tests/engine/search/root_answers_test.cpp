@@ -14,14 +14,6 @@
 namespace go::test {
 namespace {
 
-constexpr int takeTheAtariStone = 5;
-constexpr int answerWhileLeading = 14;
-constexpr int secondLineExtension = 15;
-constexpr int secondLineBlock = 16;
-constexpr int secondLineHane = 17;
-constexpr int firstLineBlock = 18;
-constexpr int extendOutOfAtari = 19;
-
 // Black's (3,2) has put the white stone (2,2) in atari and stands in atari itself.
 const char* ataryingStoneInAtari =
     ". X O . .\n"
@@ -170,7 +162,7 @@ const char* weakSecondLineStone =
     ". . . . . O . . .";
 
 // The chain of the last move is weak, as the node's weak-chain step marks it.
-void MarkLastMoveWeak(GameRecord& r, int) { r.weaknessLevel[ChainOf(r, r.moveList[r.moveCount])] = 21; }
+void MarkLastMoveWeak(GameRecord& r, int) { r.weaknessLevel[ChainOf(r, LastMove(r))] = 21; }
 
 TEST(ProposeLineAnswers, BlocksAlongTheSecondLineBesideAWeakLastMove) {
   const int last = At(5, 2);
@@ -228,12 +220,13 @@ const char* ataryWhileLeading =
     ". O . . . . . X .";
 
 // The analysis as the leading rule reads it: white leads by lead, the last
-// move's group is weak, and (5,6) is white's territory with white's colour mark.
+// move's group is weak, and (5,6) is white's territory with the shape mark of
+// the engine playing white.
 std::function<void(GameRecord&, int)> Leading(int lead, int territory = whiteTerritory) {
   return [lead, territory](GameRecord& r, int s) {
     r.scoreDifference = lead;
     r.groupLabel[Seen(5, 5, s)] = -5;
-    r.vitalPoints[Seen(5, 6, s)] = 2;
+    r.vitalPoints[Seen(5, 6, s)] = ShapeMarkOf(white);
     r.groupLabel[Seen(5, 6, s)] = territory;
   };
 }
@@ -246,7 +239,7 @@ TEST(ProposeLineAnswers, WhileLeadingExtendsOutOfAtariAndFillsTerritory) {
       {"the last move's group is not weak", ataryWhileLeading, last, {},
        [](GameRecord& r, int s) {
          Leading(4)(r, s);
-         r.groupLabel[Seen(5, 5, s)] = 1;
+         r.groupLabel[Seen(5, 5, s)] = fixtureLabel;
        }},
       {"the marked point is black's territory", ataryWhileLeading, last, {{5, 3, 5}}, Leading(4, blackTerritory)},
       {"the extension would have two liberties",

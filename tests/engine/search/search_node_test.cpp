@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,12 @@ struct TreeShape {
   int depthLimit;  // the level the search runs at
 };
 
-std::string ShapeName(const ::testing::TestParamInfo<TreeShape>& info) {
-  return std::to_string(info.param.plies) + "PliesAtLevel" + std::to_string(info.param.depthLimit);
+// The shape's name, in the test names and in the parameter gtest prints.
+std::string ShapeText(const TreeShape& shape) {
+  return std::to_string(shape.plies) + "PliesAtLevel" + std::to_string(shape.depthLimit);
 }
+std::string ShapeName(const ::testing::TestParamInfo<TreeShape>& info) { return ShapeText(info.param); }
+void PrintTo(const TreeShape& shape, std::ostream* os) { *os << ShapeText(shape); }
 
 class SearchAgainstMinimax : public ::testing::TestWithParam<TreeShape> {};
 
@@ -296,6 +300,7 @@ TEST_P(RootCheck, KeepsOrRefusesTheSearchedMove) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<RootCheckCase>& c) { return c.param.name; }
+void PrintTo(const RootCheckCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RootCheck, ::testing::ValuesIn(rootCheckCases), CaseName);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,9 @@ TEST_P(ThinkProperty, BackOnTheKthMessagePumpLeavesThePositionAsFoundAndEndsNoth
   }
 }
 
+// The seam's name, in the test names and in the parameter gtest prints.
 std::string SeamName(const ::testing::TestParamInfo<Seam>& s) { return s.param.name; }
+void PrintTo(const Seam& seam, std::ostream* os) { *os << seam.name; }
 
 INSTANTIATE_TEST_SUITE_P(Seams, ThinkProperty, ::testing::ValuesIn(seams), SeamName);
 
