@@ -1,9 +1,12 @@
 // Headless self-play: seeded games of the engine against itself at chosen
 // levels, or against the fallback move, through the same game steps as the window.
 //
-//   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] [--quiet]
+//   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M]
+//                     [--no-generators black|white] [--quiet]
 //
 // L is a level 1, 2 or 3 (1, 4 or 7 plies) or 0 for the fallback move alone.
+// --no-generators lets one side think without the tactical generators of
+// chains in atari and with two or three liberties, to measure what they bring.
 // Each game prints its moves, the result by the game's own count, the think
 // times, search nodes, the longest stretch without a message pump, and every
 // diagnostic text the engine wrote. The exit status is 1 when any game saw an
@@ -19,6 +22,7 @@
 
 #include "engine/analysis/analysis_pipeline.h"
 #include "engine/analysis/estimate_refinement.h"
+#include "engine/search/search_node.h"
 #include "game/board_predicates.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
@@ -93,6 +97,7 @@ struct Options {
   int blackLevel = 1;
   int whiteLevel = 1;
   int maxMoves = realGameMoveLimit;
+  int withoutGenerators = empty;  // the colour that thinks without the tactical generators, if any
   bool quiet = false;
 };
 
@@ -172,8 +177,15 @@ void MarkDeadStones(GameRecord& r) {
   }
 }
 
-// Plays one game; answers false when it saw a fault.
-bool PlayGame(const Options& o, int game) {
+// The games each colour won by the count.
+struct Wins {
+  int black = 0;
+  int white = 0;
+  int drawn = 0;
+};
+
+// Plays one game and counts its winner; answers false when it saw a fault.
+bool PlayGame(const Options& o, int game, Wins& wins) {
   const unsigned seed = o.seed + static_cast<unsigned>(game);
   std::srand(seed);
   SelfPlayHost host;
@@ -202,7 +214,9 @@ bool PlayGame(const Options& o, int game) {
       outcome = host.gameEnded ? TurnOutcome::GameOver : r.chosenMove != 0 ? TurnOutcome::Move : TurnOutcome::Pass;
     } else {
       host.Pump();
+      searchSeam.tacticalGenerators = colour != o.withoutGenerators;
       outcome = ComputerTurn(r);
+      searchSeam.tacticalGenerators = true;
       host.StopPumping();
       figures[colour == black ? 0 : 1].nodes += r.searchNodeCount;
     }
@@ -245,6 +259,14 @@ bool PlayGame(const Options& o, int game) {
   std::printf("  longest interval between message pumps: %.1f ms\n", host.longestGap);
   for (const std::string& d : host.diagnostics) faults.push_back("diagnostic \"" + d + "\"");
   for (const std::string& f : faults) std::printf("  FAULT: %s\n", f.c_str());
+  // The result text names the winner first: 黒 (black) or 白 (white), else a draw.
+  if (host.label13.rfind("黒", 0) == 0) {
+    ++wins.black;
+  } else if (host.label13.rfind("白", 0) == 0) {
+    ++wins.white;
+  } else {
+    ++wins.drawn;
+  }
   return faults.empty();
 }
 
@@ -273,12 +295,19 @@ Options ParseOptions(int argc, char** argv) {
       o.whiteLevel = ParseLevel(argv[++i]);
     } else if (a == "--max-moves" && hasValue) {
       o.maxMoves = std::min(std::atoi(argv[++i]), realGameMoveLimit);
+    } else if (a == "--no-generators" && hasValue) {
+      const std::string_view side = argv[++i];
+      o.withoutGenerators = side == "black" ? black : side == "white" ? white : -1;
+      if (o.withoutGenerators < 0) {
+        std::fprintf(stderr, "--no-generators takes black or white\n");
+        std::exit(2);
+      }
     } else if (a == "--quiet") {
       o.quiet = true;
     } else {
       std::fprintf(stderr,
                    "usage: rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] "
-                   "[--quiet]\n");
+                   "[--no-generators black|white] [--quiet]\n");
       std::exit(2);
     }
   }
@@ -291,9 +320,11 @@ Options ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   const go::Options o = go::ParseOptions(argc, argv);
   int faulty = 0;
+  go::Wins wins;
   for (int g = 0; g < o.games; ++g) {
-    if (!go::PlayGame(o, g)) ++faulty;
+    if (!go::PlayGame(o, g, wins)) ++faulty;
   }
+  std::printf("won: black %d, white %d, drawn %d\n", wins.black, wins.white, wins.drawn);
   std::printf("%d games, %d with faults\n", o.games, faulty);
   return faulty == 0 ? 0 : 1;
 }

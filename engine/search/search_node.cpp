@@ -79,6 +79,7 @@ void ForChains(GameRecord& r, int colour, int liberties, Test test, Generate gen
 
 // The tactical generators for chains in atari and with two liberties.
 void RunAtariAndTwoLibertyGenerators(GameRecord& r, int a, int b) {
+  if (!searchSeam.tacticalGenerators) return;
   const auto notGivenUp = [&](int, int s) { return r.vitalPoints[s] != givenUpMark; };
   const auto unmarkedAndSettled = [&](int chain, int s) {
     return r.vitalPoints[s] == 0 && r.chainSettledFlag[chain] != 0;
@@ -112,6 +113,7 @@ void RunWeakChainGenerators(GameRecord& r, int a, int b) {
     return r.vitalPoints[s] == 0 && r.chainSettledFlag[chain] != 0 && r.captureOption[chain] == 0 &&
            IsLabelAboveOne(r.groupLabel[s]);
   };
+  if (!searchSeam.tacticalGenerators) return;
   ForChains(r, a, 3, pressable, [&](int s) { PressThreeLibertyChain(r, a, b, s); });
   ForChains(r, b, 3, pressable, [&](int s) { GuardThreeLibertyChain(r, a, b, s); });
   WalkChains(r, [&](int, int s) {

@@ -19,12 +19,16 @@ constexpr int leafWithoutCandidates = 3000;
 // 1000 at an odd depth, where the opponent minimises, -1000 at an even one.
 constexpr int StartingBound(int depth) { return depth % 2 == 1 ? 1000 : -1000; }
 
-// The parts of a node that a test may replace: the proposals of the node
-// (every rule and generator in their order, the root's score included) and
-// the leaf value for a colour. Defaults: ProposeNodeCandidates, ScoreForColour.
+// The parts of a node that a test or a tool may replace: the proposals of the
+// node (every rule and generator in their order, the root's score included)
+// and the leaf value for a colour. Defaults: ProposeNodeCandidates,
+// ScoreForColour. The self-play tool can switch the tactical generators of
+// chains in atari and with two or three liberties off, to measure what they
+// bring; the game always runs them.
 struct SearchSeam {
   void (*proposeCandidates)(GameRecord& r, int a, int b);
   int (*leafScore)(GameRecord& r, int colour);
+  bool tacticalGenerators = true;
 };
 extern SearchSeam searchSeam;
 
