@@ -44,13 +44,8 @@ constexpr std::string_view diagnosticTexts[] = {
 
 // The host the engine sees instead of the window: labels are kept, sounds and
 // waits are skipped, the clock is real and the message pumps are timed.
-class SelfPlayHost : public WindowSeam {
+class SelfPlayHost : public SilentWindow {
  public:
-  void ErasePoint(int, int) override {}
-  void DrawStone(int, int, bool) override {}
-  void DrawBlackDot(int, int) override {}
-  void DrawWhiteDot(int, int) override {}
-  void RedrawMoveNumberAt(int) override {}
   void ShowText(TextSlot slot, std::string_view text) override {
     if (slot == TextSlot::Label11) label11 = text;
     if (slot == TextSlot::Label13) label13 = text;
@@ -58,8 +53,6 @@ class SelfPlayHost : public WindowSeam {
       if (text.find(d) != std::string_view::npos) diagnostics.emplace_back(text);
     }
   }
-  void PlaySound(std::string_view) override {}
-  void Wait(int) override {}
   unsigned TickCount() override {
     return static_cast<unsigned>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
