@@ -62,23 +62,38 @@ inline std::vector<std::string> Sorted(std::vector<std::string> v) {
   return v;
 }
 
-// The diagram with the stone on p lifted off; the stone's colour goes to colour.
-inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
-  std::istringstream lines(Diagram(diagram));
+// The diagram, filled out to the whole board, with the cell at p replaced by
+// cell ("X", "O" or "."); the cell that stood there goes to old.
+inline std::string WithCell(std::string_view diagram, int p, const std::string& cell, std::string& old) {
+  std::istringstream lines(TransformDiagram(diagram, 0));
   std::string out;
   std::string line;
   for (int row = 1; std::getline(lines, line); ++row) {
     std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
+    std::string c;
+    for (int column = 1; cells >> c; ++column) {
       if (At(column, row) == p) {
-        colour = cell == "X" ? black : cell == "O" ? white : empty;
-        cell = ".";
+        old = c;
+        c = cell;
       }
-      out += (column > 1 ? " " : "") + cell;
+      out += (column > 1 ? " " : "") + c;
     }
     out += '\n';
   }
+  return out;
+}
+
+// The diagram with the cell at p replaced by cell: a near miss of a fixture.
+inline std::string WithCell(std::string_view diagram, int p, const std::string& cell) {
+  std::string old;
+  return WithCell(diagram, p, cell, old);
+}
+
+// The diagram with the stone on p lifted off; the stone's colour goes to colour.
+inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
+  std::string old;
+  std::string out = WithCell(diagram, p, ".", old);
+  colour = old == "X" ? black : old == "O" ? white : empty;
   return out;
 }
 

@@ -33,7 +33,7 @@ const std::vector<std::string> readingScratch = {"readingChainId", "readingLiber
 // diagram) and what the analysis would have set (prepare, told the symmetry).
 struct KeyPointCase {
   const char* name;
-  const char* diagram;
+  std::string diagram;
   int last;
   int chainStone;
   std::vector<std::array<int, 3>> expected;
@@ -108,24 +108,10 @@ const char* netAroundStone =
 
 // The net with a hole: nothing stands on (6,4), and black's extension to
 // (5,4) has three liberties.
-const char* netWithAHole =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . O . . .\n"
-    ". . O X . . .\n"
-    ". . . . . . .\n"
-    ". . . O . . .\n"
-    ". . . . . . .";
+const std::string netWithAHole = WithCell(netAroundStone, At(6, 4), ".");
 
 // The net beside black's (3,3), which leaves white's (4,3) and (3,4) with two liberties each.
-const char* netBesideShortStones =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . X O . . .\n"
-    ". . O X . O .\n"
-    ". . . . . . .\n"
-    ". . . O . . .\n"
-    ". . . . . . .";
+const std::string netBesideShortStones = WithCell(netAroundStone, At(3, 3), "X");
 
 // Black's second-line stone (4,2) with liberties (5,2) and (4,1): white's
 // stone on (5,1) would net it, but that point lies on the first line.
@@ -193,24 +179,10 @@ const char* cutIntoShape =
     ". . . . O . .";
 
 // Without white's (5,7) the joined black chain would have four liberties.
-const char* cutIntoRoomyShape =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . O O . .\n"
-    ". . O X . . .\n"
-    ". . O . . X O\n"
-    ". . . . X . .\n"
-    ". . . . . . .";
+const std::string cutIntoRoomyShape = WithCell(cutIntoShape, At(5, 7), ".");
 
 // Black's (7,4) leaves a white stone on (6,4) two liberties.
-const char* cutIntoShapeBesideBlack =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . O O . .\n"
-    ". . O X . . X\n"
-    ". . O . . X O\n"
-    ". . . . X . .\n"
-    ". . . . O . .";
+const std::string cutIntoShapeBesideBlack = WithCell(cutIntoShape, At(7, 4), "X");
 
 TEST(HandleTwoLibertyChain, ProposesTheCutIntoAShapeThatJoinsWithThreeLiberties) {
   const int last = At(4, 3);
@@ -239,34 +211,13 @@ const char* closingPoint =
     ". . . . . . .";
 
 // Without white's (5,3) black's extension to (5,4) has four liberties.
-const char* closingPointOpenAbove =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . O X . .\n"
-    ". . . O . O .\n"
-    ". . . . . . .";
+const std::string closingPointOpenAbove = WithCell(closingPoint, At(5, 3), ".");
 
 // Black's (8,5) leaves a white stone on the outer point (7,5) three liberties.
-const char* closingPointOuterCramped =
-    ". . . . . . . .\n"
-    ". . . . . . . .\n"
-    ". . . . O . . .\n"
-    ". . . . . . . .\n"
-    ". . . O X . . X\n"
-    ". . . O . O . .\n"
-    ". . . . . . . .";
+const std::string closingPointOuterCramped = WithCell(closingPoint, At(8, 5), "X");
 
 // Black's (6,3) leaves a white stone on (6,4) three liberties.
-const char* closingPointCramped =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . . O X .\n"
-    ". . . . . . .\n"
-    ". . . O X . .\n"
-    ". . . O . O .\n"
-    ". . . . . . .";
+const std::string closingPointCramped = WithCell(closingPoint, At(6, 3), "X");
 
 // Black's first-line stone (4,1) with liberties (5,1), (3,1) and (4,2): the
 // closing point (5,2) on the second line, with white inside it on (5,3) and
@@ -277,16 +228,10 @@ const char* closingOnTheSecondLine =
     ". . . . O . .";
 
 // White's (6,1) fills the point between (6,2) and (5,1): the closing point stays.
-const char* closingOnTheSecondLineEdgeFilled =
-    ". . . X . O .\n"
-    ". O O . . O .\n"
-    ". . . . O . .";
+const std::string closingOnTheSecondLineEdgeFilled = WithCell(closingOnTheSecondLine, At(6, 1), "O");
 
 // Nothing inside the closing point: it stays.
-const char* closingOnTheSecondLineOpenInside =
-    ". . . X . . .\n"
-    ". O O . . O .\n"
-    ". . . . . . .";
+const std::string closingOnTheSecondLineOpenInside = WithCell(closingOnTheSecondLine, At(5, 3), ".");
 
 TEST(HandleThreeLibertyChain, ProposesThePointThatClosesTheChainIn) {
   const int last = At(4, 5);
