@@ -62,23 +62,38 @@ inline std::vector<std::string> Sorted(std::vector<std::string> v) {
   return v;
 }
 
-// The diagram with the stone on p lifted off; the stone's colour goes to colour.
-inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
-  std::istringstream lines(Diagram(diagram));
+// The diagram, filled out to the whole board, with the cell at p replaced by
+// cell ("X", "O" or "."); the cell that stood there goes to old.
+inline std::string WithCell(std::string_view diagram, int p, const std::string& cell, std::string& old) {
+  std::istringstream lines(TransformDiagram(diagram, 0));
   std::string out;
   std::string line;
   for (int row = 1; std::getline(lines, line); ++row) {
     std::istringstream cells(line);
-    std::string cell;
-    for (int column = 1; cells >> cell; ++column) {
+    std::string c;
+    for (int column = 1; cells >> c; ++column) {
       if (At(column, row) == p) {
-        colour = cell == "X" ? black : cell == "O" ? white : empty;
-        cell = ".";
+        old = c;
+        c = cell;
       }
-      out += (column > 1 ? " " : "") + cell;
+      out += (column > 1 ? " " : "") + c;
     }
     out += '\n';
   }
+  return out;
+}
+
+// The diagram with the cell at p replaced by cell: a near miss of a fixture.
+inline std::string WithCell(std::string_view diagram, int p, const std::string& cell) {
+  std::string old;
+  return WithCell(diagram, p, cell, old);
+}
+
+// The diagram with the stone on p lifted off; the stone's colour goes to colour.
+inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
+  std::string old;
+  std::string out = WithCell(diagram, p, ".", old);
+  colour = old == "X" ? black : old == "O" ? white : empty;
   return out;
 }
 
@@ -124,9 +139,28 @@ struct RuleCase {
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).
 using NodeRule = void (*)(GameRecord&, int, int);
 
-// Runs rule on the case's position seen through symmetry s and checks the
-// proposals traced with reason (in any order), that each was taken into the
-// candidate list, and that nothing outside mayChange changed.
+// After a rule ran on r, seen through symmetry s: the proposals traced with
+// reason are the expected ones (column, row and score in the diagram, in any
+// order), each was taken into the candidate list, and nothing outside
+// mayChange differs from before.
+inline void ExpectProposals(const GameRecord& r, int s, const RecordSnapshot& before, int reason,
+                            const std::vector<std::array<int, 3>>& proposals,
+                            const std::vector<std::string>& mayChange) {
+  std::vector<std::string> expected;
+  for (const auto& [column, row, score] : proposals) expected.push_back(Proposal(reason, Seen(column, row, s), score));
+  EXPECT_EQ(Sorted(Traced(r, reason)), Sorted(expected));
+  for (int i = 0; i < r.traceLogCount; ++i) {
+    const int point = r.traceLog[i] % 262144 / 512;
+    const auto listed = r.candidatePoints.begin() + candidateCount;
+    EXPECT_NE(std::find(r.candidatePoints.begin(), listed, point), listed) << "refused: " << point;
+  }
+  for (const std::string& part : ChangedParts(before, RecordSnapshot(r))) {
+    EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
+  }
+}
+
+// Runs rule on the case's position seen through symmetry s and checks its
+// proposals and what it changed as ExpectProposals does.
 inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
                           const std::vector<std::string>& mayChange = {}) {
   auto r = NodePosition(c.diagram, c.last, s);
@@ -134,17 +168,7 @@ inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
   const RecordSnapshot before(*r);
   const int a = r->boardColour[LastMove(*r)];
   rule(*r, a, Opponent(a));
-  std::vector<std::string> expected;
-  for (const auto& [column, row, score] : c.expected) expected.push_back(Proposal(reason, Seen(column, row, s), score));
-  EXPECT_EQ(Sorted(Traced(*r, reason)), Sorted(expected));
-  for (int i = 0; i < r->traceLogCount; ++i) {
-    const int point = r->traceLog[i] % 262144 / 512;
-    const auto listed = r->candidatePoints.begin() + candidateCount;
-    EXPECT_NE(std::find(r->candidatePoints.begin(), listed, point), listed) << "refused: " << point;
-  }
-  for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
-    EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
-  }
+  ExpectProposals(*r, s, before, reason, c.expected, mayChange);
   DrainCandidateList();
 }
 
