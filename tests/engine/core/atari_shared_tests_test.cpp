@@ -81,8 +81,8 @@ TEST(FindBlockPointNearLiberty, AFreeNeighbourWithOneWhiteStoneBesideAndRoomBeyo
   // White (5,3) stands beside (5,4) and (4,3); black (4,2) fills the point beyond (4,3).
   const Case cases[] = {
       {"one white stone beside", ". . . . . . .\n. . . X . . .\n. . . . O . .", 5, 4},
-      {"white on both sides", ". . . . . . .\n. . . X . . .\n. . . . O . .\n. . . . . . .\n. . . . O . .\n. . . X . . .",
-       0, 0},
+      {"white on both sides",
+       ". . . . . . .\n. . . X . . .\n. . . . O . .\n. . . . . . .\n. . . . O . .\n. . . X . . .", 0, 0},
       {"the point beyond taken", ". . . . . . .\n. . . X . . .\n. . . . O . .\n. . . . . X .", 0, 0},
       {"a black stone beside", ". . . . . . .\n. . . X . . .\n. . . . X . .", 0, 0},
   };

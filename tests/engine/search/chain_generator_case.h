@@ -12,6 +12,7 @@
 
 #include "engine/core/candidate_list.h"
 #include "game/board_predicates.h"
+#include "game/board_rules.h"
 #include "tests/engine/search/node_position.h"
 #include "tests/support/record_snapshot.h"
 
@@ -50,11 +51,15 @@ inline int NewestStone(const GameRecord& r, int p) {
 }
 
 // Runs the generator on the case's chain in the position seen through
-// symmetry s and checks the proposals traced with reason (in any order), that
-// each was taken into the candidate list, the labels left, and that nothing
-// else changed: the board, the chain tables and chainExcludeFlag among it.
+// symmetry s, with the search marks of the side to move, and checks the
+// proposals traced with reason (in any order), that each was taken into the
+// candidate list, the labels left, and that nothing else changed: the board,
+// the chain tables and chainExcludeFlag among it.
 inline void CheckChainCase(const ChainCase& c, int s, ChainGenerator generator, int reason) {
   auto r = NodePosition(c.diagram, c.last, s);
+  const int a = r->boardColour[LastMove(*r)];
+  // The marks the game writes for the side to move before it thinks.
+  MarkSearchPoints(*r, a, Opponent(a));
   const int examined = Seen(c.examined / 21 - 5, c.examined % 21 - 5, s);
   const int chain = ChainOf(*r, examined);
   const int newest = NewestStone(*r, examined);
@@ -64,7 +69,6 @@ inline void CheckChainCase(const ChainCase& c, int s, ChainGenerator generator, 
   const ChainTable weaknessBefore = r->weaknessLevel;
   const RecordSnapshot snapshot(*r);
   const std::vector<int> movesBefore(r->moveList.begin(), r->moveList.begin() + r->moveCount + 1);
-  const int a = r->boardColour[LastMove(*r)];
   generator(*r, a, Opponent(a), newest);
 
   std::vector<std::string> expected;
