@@ -16,10 +16,8 @@ namespace {
 // The bonus step of CaptureCutBonus: for the marked point, and for the cut.
 constexpr int cutBonusStep = 5;
 
-// The status digits these tests name: at most 2 counts as weak beside the
-// liberty, below 3 and below 4 mark the groups that a cut or a small chain
-// shape still worries about.
-constexpr int weakChainDigitMost = 2;
+// The status digits below which a small chain shape or a cut still worries
+// about a group.
 constexpr int troubledGroupDigitBelow = 3;
 constexpr int cuttableGroupDigitBelow = 4;
 

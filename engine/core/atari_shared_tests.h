@@ -6,6 +6,10 @@
 
 namespace go {
 
+// The highest status digit of a chain whose group the atari generators count
+// as weak beside a liberty.
+constexpr int weakChainDigitMost = 2;
+
 // True when a's single stone s, taken by b at its liberty d, is answered at
 // once: b's stone at d keeps one liberty t, a's stone at t would have more
 // than one, and b could not connect at s after that with two liberties. The
@@ -26,7 +30,7 @@ bool HasTwoLibertyNeighbour(const GameRecord& r, int q);
 bool ChainTouchesWeakTwoLibertyChain(const GameRecord& r, int chain);
 
 // True when a neighbour of q holds a stone (or probe block) labelled above
-// atariOrClosedLabel whose chain has a status digit of 2 or less.
+// atariOrClosedLabel whose chain has a status digit of weakChainDigitMost or less.
 bool HasWeakLabelledNeighbour(const GameRecord& r, int q);
 
 // False when the stone s stands between different groups, on the +21 or -21

@@ -18,10 +18,8 @@ namespace go {
 
 namespace {
 
-// The status digit of a chain whose group counts as weak beside a liberty: 2 or less.
-constexpr int weakChainDigitMost = 2;
-
-// The bonus of a capture that also threatens, and of a move at the ko's side.
+// The bonus of a capture that also threatens, of the atari beside a ko just
+// taken, and of an extension beside an enemy chain in atari.
 constexpr int threatBonus = 2;
 
 // The lines counted from the nearer edge, along one axis or both.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/candidate_list.h"
 #include "game/board_predicates.h"
 #include "game/board_rules.h"
 #include "tests/engine/search/node_position.h"
@@ -71,14 +70,7 @@ inline void CheckChainCase(const ChainCase& c, int s, ChainGenerator generator, 
   const std::vector<int> movesBefore(r->moveList.begin(), r->moveList.begin() + r->moveCount + 1);
   generator(*r, a, Opponent(a), newest);
 
-  std::vector<std::string> expected;
-  for (const auto& [column, row, score] : c.expected) expected.push_back(Proposal(reason, Seen(column, row, s), score));
-  EXPECT_EQ(Sorted(Traced(*r, reason)), Sorted(expected));
-  for (int i = 0; i < r->traceLogCount; ++i) {
-    const int point = r->traceLog[i] % 262144 / 512;
-    const auto listed = r->candidatePoints.begin() + candidateCount;
-    EXPECT_NE(std::find(r->candidatePoints.begin(), listed, point), listed) << "refused: " << point;
-  }
+  ExpectProposals(*r, reason, c.expected, s);
 
   for (int p = 0; p < gridSize; ++p) {
     const bool written = (c.relabel == Relabel::stone && p == newest) ||
