@@ -125,6 +125,21 @@ inline std::unique_ptr<GameRecord> NodePosition(std::string_view diagram, int la
 // The point p of a diagram in the position seen through symmetry s.
 inline int Seen(int column, int row, int s) { return TransformPoint(At(column, row), s); }
 
+// Checks the proposals traced with reason against the expected ones (column,
+// row and score in the diagram, seen through symmetry s), in any order, and
+// that each traced point was taken into the candidate list.
+inline void ExpectProposals(const GameRecord& r, int reason, const std::vector<std::array<int, 3>>& proposals,
+                            int s) {
+  std::vector<std::string> expected;
+  for (const auto& [column, row, score] : proposals) expected.push_back(Proposal(reason, Seen(column, row, s), score));
+  EXPECT_EQ(Sorted(Traced(r, reason)), Sorted(expected));
+  for (int i = 0; i < r.traceLogCount; ++i) {
+    const int point = r.traceLog[i] % 262144 / 512;
+    const auto listed = r.candidatePoints.begin() + candidateCount;
+    EXPECT_NE(std::find(r.candidatePoints.begin(), listed, point), listed) << "refused: " << point;
+  }
+}
+
 // One case of a rule's table: a diagram with its last move, the maps the
 // analysis would have set (prepare, told the symmetry), and the proposals
 // expected of the rule as column, row and score in the diagram.
@@ -146,14 +161,7 @@ using NodeRule = void (*)(GameRecord&, int, int);
 inline void ExpectProposals(const GameRecord& r, int s, const RecordSnapshot& before, int reason,
                             const std::vector<std::array<int, 3>>& proposals,
                             const std::vector<std::string>& mayChange) {
-  std::vector<std::string> expected;
-  for (const auto& [column, row, score] : proposals) expected.push_back(Proposal(reason, Seen(column, row, s), score));
-  EXPECT_EQ(Sorted(Traced(r, reason)), Sorted(expected));
-  for (int i = 0; i < r.traceLogCount; ++i) {
-    const int point = r.traceLog[i] % 262144 / 512;
-    const auto listed = r.candidatePoints.begin() + candidateCount;
-    EXPECT_NE(std::find(r.candidatePoints.begin(), listed, point), listed) << "refused: " << point;
-  }
+  ExpectProposals(r, reason, proposals, s);
   for (const std::string& part : ChangedParts(before, RecordSnapshot(r))) {
     EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
   }
