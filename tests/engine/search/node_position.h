@@ -17,6 +17,7 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/chain_tactics.h"
 #include "game/board_predicates.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
@@ -109,6 +110,21 @@ inline std::unique_ptr<GameRecord> NodePosition(std::string_view diagram, int la
 
 // The point p of a diagram in the position seen through symmetry s.
 inline int Seen(int column, int row, int s) { return TransformPoint(At(column, row), s); }
+
+// The newest stone of the chain through the stone p, the one the node passes
+// to a generator: the first of its stones met walking the move list down.
+inline int NewestStoneOf(const GameRecord& r, int p) {
+  int newest = 0;
+  if (ChainOf(r, p) != 0) WalkChainStones(r, ChainOf(r, p), [&](int s) { return (newest = s) != 0; });
+  if (newest == 0) throw std::invalid_argument("the point holds no stone of a listed chain");
+  return newest;
+}
+
+// A point as a test names it, "(column,row)", or "none" for 0.
+inline std::string PointName(int p) {
+  if (p == 0) return "none";
+  return "(" + std::to_string(p / 21 - 5) + "," + std::to_string(p % 21 - 5) + ")";
+}
 
 // One case of a rule's table: a diagram with its last move, the maps the
 // analysis would have set (prepare, told the symmetry), and the proposals
