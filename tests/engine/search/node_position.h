@@ -140,19 +140,29 @@ struct RuleCase {
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).
 using NodeRule = void (*)(GameRecord&, int, int);
 
-// Runs rule on the case's position seen through symmetry s and checks the
-// proposals traced with reason (in any order), that each was taken into the
-// candidate list, and that nothing outside mayChange changed.
-inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
-                          const std::vector<std::string>& mayChange = {}) {
-  auto r = NodePosition(c.diagram, c.last, s);
-  if (c.prepare) c.prepare(*r, s);
+// The parts of the record a tactical read uses as scratch: the reading maps,
+// and the move list above moveCount, where it lists its trial stones.
+inline const std::vector<std::string> readingScratch = {"readingChainId", "readingLiberties", "moveList"};
+
+// Runs run(record, a, b) on the position of diagram (last played last, prepare
+// told the symmetry) seen through symmetry s, and checks the proposals traced
+// with reason against expected (column, row, score in the diagram, in any
+// order), that each was taken into the candidate list, that the moves played
+// are as they were and that nothing outside mayChange changed.
+inline void CheckProposals(std::string_view diagram, int last, const std::vector<std::array<int, 3>>& expected,
+                           const std::function<void(GameRecord&, int s)>& prepare, int s,
+                           const std::function<void(GameRecord&, int a, int b)>& run, int reason,
+                           const std::vector<std::string>& mayChange) {
+  auto r = NodePosition(diagram, last, s);
+  if (prepare) prepare(*r, s);
   const RecordSnapshot before(*r);
+  const std::vector<int> moves(r->moveList.begin(), r->moveList.begin() + r->moveCount + 1);
   const int a = r->boardColour[LastMove(*r)];
-  rule(*r, a, Opponent(a));
-  std::vector<std::string> expected;
-  for (const auto& [column, row, score] : c.expected) expected.push_back(Proposal(reason, Seen(column, row, s), score));
-  EXPECT_EQ(Sorted(Traced(*r, reason)), Sorted(expected));
+  run(*r, a, Opponent(a));
+  EXPECT_TRUE(std::equal(moves.begin(), moves.end(), r->moveList.begin())) << "the moves played changed";
+  std::vector<std::string> proposals;
+  for (const auto& [column, row, score] : expected) proposals.push_back(Proposal(reason, Seen(column, row, s), score));
+  EXPECT_EQ(Sorted(Traced(*r, reason)), Sorted(proposals));
   for (int i = 0; i < r->traceLogCount; ++i) {
     const int point = r->traceLog[i] % 262144 / 512;
     const auto listed = r->candidatePoints.begin() + candidateCount;
@@ -164,6 +174,14 @@ inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
   DrainCandidateList();
 }
 
+// Runs rule on the case's position seen through symmetry s and checks its
+// proposals and what it changed, as CheckProposals does.
+inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
+                          const std::vector<std::string>& mayChange = {}) {
+  CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, [&](GameRecord& r, int a, int b) { rule(r, a, b); },
+                 reason, mayChange);
+}
+
 // CheckRuleCase over every case of a table in all eight symmetries.
 inline void CheckInAllSymmetries(const std::vector<RuleCase>& cases, NodeRule rule, int reason,
                                  const std::vector<std::string>& mayChange = {}) {
@@ -171,6 +189,35 @@ inline void CheckInAllSymmetries(const std::vector<RuleCase>& cases, NodeRule ru
     for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
       CheckRuleCase(c, s, rule, reason, mayChange);
+    }
+  }
+}
+
+// An entry point of the tactical generators: (record, colour that has just
+// moved, colour to move, the newest stone of the chain examined).
+using ChainRule = void (*)(GameRecord&, int, int, int);
+
+// One case of a generator's table: as RuleCase, with a stone of the chain
+// examined (a diagram point); the generator is given its newest stone.
+struct ChainCase {
+  const char* name;
+  const char* diagram;
+  int last;
+  int chain;
+  std::vector<std::array<int, 3>> expected;
+  std::function<void(GameRecord&, int s)> prepare = {};
+};
+
+// Every case of a generator's table in all eight symmetries, checked as CheckProposals does.
+inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, ChainRule rule, int reason,
+                                           const std::vector<std::string>& mayChange = {}) {
+  for (const ChainCase& c : cases) {
+    for (int s = 0; s < symmetryCount; ++s) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      const auto run = [&](GameRecord& r, int a, int b) {
+        rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
+      };
+      CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, run, reason, mayChange);
     }
   }
 }
