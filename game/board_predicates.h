@@ -56,6 +56,14 @@ inline int ChainOf(const GameRecord& r, int p) {
 // The last move's point; 0 for a pass or before the first move.
 inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
 
+// The line p stands on, counted from the edge that step (±21 along x, ±1
+// along y) leads to: 1 on that edge.
+inline int LinesToEdge(const GameRecord& r, int p, int step) {
+  const bool alongX = step == 21 || step == -21;
+  const int coordinate = alongX ? r.pointX[p] : r.pointY[p];
+  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
+}
+
 // The status digit stored for the chain of the stone at p (chainStatusDigit);
 // entry 0 for a point without a chain.
 inline int ChainStatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }

@@ -18,14 +18,6 @@ constexpr std::array<int, 2> AcrossSteps(int k) { return {AcrossStep(k), -Across
 constexpr int XStepOf(int d) { return d > 0 ? 21 : -21; }
 constexpr int YStepOf(int d) { return d - XStepOf(d); }
 
-// The line q stands on, counted from the edge that step (±21 along x, ±1
-// along y) leads to: 1 on that edge.
-int LinesToEdge(const GameRecord& r, int q, int step) {
-  const bool alongX = step == 21 || step == -21;
-  const int coordinate = alongX ? r.pointX[q] : r.pointY[q];
-  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
-}
-
 // The view the rules read: b defends its chain c through the stone s.
 struct Escape : NodeView {
   int s;

@@ -8,6 +8,8 @@
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/ladder.h"
+#include "engine/core/shape_probes.h"
+#include "engine/search/escape_point.h"
 #include "engine/search/chain_safety.h"
 #include "engine/search/node_rules.h"
 #include "game/board_primitives.h"
@@ -45,6 +47,11 @@ bool LineFrame(int u, int v, int w, PointFrame& frame) {
     return true;
   }
   return false;
+}
+
+// The frame with its canonical x mirrored: the other side of the line.
+constexpr PointFrame OtherSide(const PointFrame& f) {
+  return f.swap ? PointFrame{f.s, true, f.mx, -f.my} : PointFrame{f.s, false, -f.mx, f.my};
 }
 
 // One side of the edge net against the first-line stone q, in a frame whose
@@ -121,6 +128,77 @@ int CountMarkedLiberties(const GameRecord& r, const Liberties& l) {
     ++count;
   }
   return count;
+}
+
+// WedgeShapeFollowUp's rules 1 and 2 on the side (1, 0) of the frame: b's
+// stone beside the middle m, the two points beside it free with more than
+// two liberties for a, and a's wedge at m leaving b's (0, 1) capturable.
+int FollowUpBesideOwnStone(const NodeView& n, const PointFrame& f) {
+  const int p = f.At(1, -1);
+  const int q = f.At(1, 1);
+  if (!n.Holds(f.At(1, 0), n.b) || !n.Free(p) || !n.Free(q)) return 0;
+  if (LibertiesAfterMove(n.r, n.a, p) <= 2 || LibertiesAfterMove(n.r, n.a, q) <= 2) return 0;
+  if (!IsCapturableAfterOneStone(n.r, n.b, n.a, f.At(0, 1), f.s)) return 0;
+  return n.Holds(f.At(2, -1), n.b) ? q : p;
+}
+
+// WedgeShapeFollowUp's rules 3 and 4 on the free side (1, 0) of the frame:
+// where (2, 0) is free and b holds one of the points beside (1, 0), the other
+// one or the points beyond; where b holds (2, 0), a point beside (1, 0).
+// Answers 0 for none (and the rule looks at no other side).
+int FollowUpOnOpenSide(const NodeView& n, const PointFrame& f) {
+  const int ahead = f.At(1, 0);
+  const int beyond = f.At(2, 0);
+  if (n.Free(beyond) && OneHoldsOtherEmpty(n.r, f.At(1, -1), f.At(1, 1), n.b)) {
+    for (int side : {-1, 1}) {
+      if (!n.Free(f.At(1, side))) continue;
+      if (n.Empty(f.At(1, 2 * side))) return f.At(1, side);
+      if (n.Empty(f.At(2, -side))) return beyond;
+      return ahead;
+    }
+    return 0;
+  }
+  if (n.Holds(beyond, n.b) && n.Free(f.At(1, -1)) && n.Free(f.At(1, 1))) {
+    for (int side : {-1, 1}) {
+      if (n.Empty(f.At(1, 2 * side)) && !n.Holds(f.At(2, side), n.b)) return f.At(1, side);
+    }
+    return ahead;
+  }
+  return 0;
+}
+
+// The jump of the stone t of chain c to a friendly chain with more than two
+// liberties: across t+k to t+2k, with the three points around t+k empty and
+// the two neighbours of t across the jump not both stones of a.
+bool JumpsToFriend(const NodeView& n, int c, int t) {
+  for (int axis : {21, 1}) {
+    const int across = AcrossStep(axis);
+    if (n.Holds(t + across, n.a) && n.Holds(t - across, n.a)) continue;
+    for (int k : {axis, -axis}) {
+      const int gap = t + k;
+      if (!n.Empty(gap) || !n.Empty(gap - across) || !n.Empty(gap + across)) continue;
+      const int friendStone = t + 2 * k;
+      if (n.Holds(friendStone, n.b) && n.Chain(friendStone) != c && n.Libs(friendStone) > 2) return true;
+    }
+  }
+  return false;
+}
+
+// True when a's approach at the liberty P of the three-liberty chain fails:
+// P is open on a second line, the reads do not catch b after a's stone at P,
+// or a's stone at P is captured.
+bool ApproachFails(const NodeView& n, const Liberties& l, const std::array<int, 3>& own, const Liberties::Target& t) {
+  GameRecord& r = n.r;
+  const int p = l.p[t.p];
+  const int m = l.p[t.m];
+  const int o = l.p[t.n];
+  if (r.edgeDistanceX[p] == 2 && n.Empty(p + 1) && n.Empty(p - 1)) return true;
+  if (r.edgeDistanceY[p] == 2 && n.Empty(p + 21) && n.Empty(p - 21)) return true;
+  if (TryMoveThenCaptureIfNeeded(r, n.b, n.a, own[t.m], own[t.n], m, o, p) == 0 &&
+      (!ReadTwoMoveCapture(r, n.b, n.a, r.moveCount, m, o, p) || !ReadTwoMoveCapture(r, n.b, n.a, r.moveCount, o, m, p))) {
+    return true;
+  }
+  return IsCapturableIfPlayed(r, n.a, n.b, r.moveCount, p);
 }
 
 }  // namespace
@@ -284,7 +362,127 @@ void PressThreeLibertyChain(GameRecord& r, int a, int b, int s) {
   }
 }
 
-// The defence rules come with the next step; until then it proposes nothing.
-void GuardThreeLibertyChain(GameRecord&, int, int, int) {}
+int WedgeShapeFollowUp(GameRecord& r, int a, int b, int u, int v, int w) {
+  PointFrame f{};
+  if (!LineFrame(u, v, w, f)) return 0;
+  const NodeView n{r, a, b};
+  const auto standing = [&](int p) { return n.Holds(p, a) && n.Libs(p) > 1; };
+  if (!standing(f.At(0, 2)) || !standing(f.At(0, -2))) return 0;
+  // Rules 1 and 2: b's stone beside the middle, on either side.
+  for (const PointFrame& side : {f, OtherSide(f)}) {
+    if (const int p = FollowUpBesideOwnStone(n, side)) return p;
+  }
+  // Rules 3 and 4: the first side with room, and only that side.
+  for (const PointFrame& side : {f, OtherSide(f)}) {
+    const int step = side.At(1, 0) - side.s;
+    if (n.Free(side.At(1, 0)) && LinesToEdge(r, side.s, step) > 2) return FollowUpOnOpenSide(n, side);
+  }
+  return 0;
+}
+
+void GuardThreeLibertyChain(GameRecord& r, int a, int b, int s) {
+  const NodeView n{r, a, b};
+  const int c = ChainOf(r, s);
+  const int label = r.groupLabel[s];
+  const int value = r.chainSize[c] + r.chainBonus[c];
+  // 1-4. Chains that need no defence here.
+  if (IsNotCaughtLabel(label) && r.moveCount < 5 && r.chainSize[c] < 3 && r.edgeDistance[s] == 1) return;
+  if (label > closedThriceLabel && r.chainStatusDigit[c] < 3) return;
+  if (IsCaughtLabel(label) && HasNoCapturableNeighbourChain(r, a, s, 4)) return;
+  if (CanLeaveChainAlone(r, a, s, 3)) return;
+  Liberties l;
+  if (!FindThreeLiberties(r, s, l.p[0], l.p[1], l.p[2])) return;
+  const auto [p1, p2, p3] = l.p;
+  // 5. The answer to a's wedge.
+  if (const int f = WedgeShapeFollowUp(r, a, b, p2, p3, p1); f > 0) {
+    AddCandidate(r, f, value, defendThreeLibertyChain);
+    return;
+  }
+  // 6. A one-point jump to a friend, or a dead two-liberty chain beside the chain.
+  bool connected = false;
+  WalkChainStones(r, c, [&](int t) {
+    for (int k : neighbourOffsets) {
+      if (n.Label(t + k) == deadTwoLibertyLabel) connected = true;
+    }
+    connected = connected || JumpsToFriend(n, c, t);
+    return connected;
+  });
+  if (connected) return;
+  // 7. a's stone at each liberty; where it would be short, b may join another chain there.
+  std::array<int, 3> theirs{};
+  for (int i = 0; i < 3; ++i) theirs[i] = LibertiesAfterMove(r, a, l.p[i]);
+  for (const auto& t : Liberties::order) {
+    if (theirs[t.p] < 2 && LibertyJoinsOtherChain(r, l.p[t.p], b, c)) return;
+  }
+  // 8. Short liberties; a liberty where a's stone keeps one, beside one where
+  // it keeps more, has that neighbour as its eye candidate.
+  static constexpr std::array<std::array<int, 2>, 3> partnerOrder{{{2, 1}, {1, 2}, {0, 2}}};  // for p1, p2, p3
+  std::array<int, 3> eye{};
+  int shortLiberties = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (theirs[i] >= 2) continue;
+    int partner = -1;
+    if (theirs[i] == 1) {
+      for (int j : partnerOrder[i]) {
+        if (theirs[j] >= 2 && ArePointsAdjacent(l.p[i], l.p[j])) {
+          partner = j;
+          break;
+        }
+      }
+    }
+    if (partner < 0) {
+      ++shortLiberties;
+      continue;
+    }
+    const int other1 = (i + 1) % 3;
+    const int other2 = (i + 2) % 3;
+    if (theirs[other1] < 2 || theirs[other2] < 2) eye[i] = l.p[partner];
+  }
+  if (shortLiberties >= 2) return;
+  // 9, 10. b's extensions: two roomy ones make the chain safe; on the first
+  // two lines at least one must be.
+  std::array<int, 3> own{};
+  int roomy = 0;
+  for (int i = 0; i < 3; ++i) {
+    own[i] = LibertiesAfterMove(r, b, l.p[i]);
+    if (own[i] > 3) ++roomy;
+  }
+  if (roomy > 1) return;
+  const bool low = r.edgeDistance[p1] < 3 && r.edgeDistance[p2] < 3 && r.edgeDistance[p3] < 3;
+  if (low && roomy == 0) return;
+  // 11. a cannot approach at any liberty.
+  bool approachable = false;
+  for (const auto& t : Liberties::order) {
+    if (!ApproachFails(n, l, own, t)) approachable = true;
+  }
+  if (!approachable) return;
+  // 12. The point: the roomy extension, improved by the escape point chooser;
+  // an eye candidate of a real eye; a liberty whose remaining liberty a cannot hold.
+  int f = 0;
+  for (const auto& t : Liberties::order) {
+    if (f == 0 && own[t.p] > 3) f = l.p[t.p];
+  }
+  if (f != 0) {
+    if (const int better = ChooseEscapePoint(r, a, b, s, f)) f = better;
+  }
+  for (const auto& t : Liberties::order) {
+    if (f == 0 && eye[t.p] != 0 && IsRealEye(r, b, l.p[t.p])) f = eye[t.p];
+  }
+  if (f == 0) {
+    int ownEye = 0;
+    for (const auto& t : Liberties::order) {
+      if (own[t.p] != 3) continue;
+      const int result = TryMoveThenCapture(r, a, b, l.p[t.m], l.p[t.n], l.p[t.p]);
+      if (result > 0) {
+        f = l.p[t.p];
+        break;
+      }
+      if (result < 0 && ownEye == 0) ownEye = l.p[t.p];
+    }
+    if (f == 0) f = ownEye;
+  }
+  if (f == 0) return;
+  AddCandidate(r, f, value, defendThreeLibertyChain);
+}
 
 }  // namespace go

@@ -17,9 +17,19 @@ constexpr int defendThreeLibertyChain = 10;
 // as it was.
 void PressThreeLibertyChain(GameRecord& r, int a, int b, int stone);
 
-// Proposes (reason 10) the defence of the three-liberty chain of b, the colour
-// to move, through its newest stone.
+// Proposes (reason 10) b's reinforcing move for b's three-liberty chain
+// through its newest stone, when a, the colour that has just moved, could
+// start to capture it: the answer to a wedge between its liberties, the
+// roomiest extension (or a better point the escape point chooser finds), an
+// eye point, or a liberty the reading finds critical. Writes no labels;
+// leaves the board as it was.
 void GuardThreeLibertyChain(GameRecord& r, int a, int b, int stone);
+
+// b's answer to a's wedge between three liberties u, v, w of b's chain that
+// lie next to one another on one line, with a's stones two points from the
+// middle m: beside b's own stone next to m when a's wedge would catch b's
+// extension, else a point on the open side of m; 0 when none fits.
+int WedgeShapeFollowUp(GameRecord& r, int a, int b, int u, int v, int w);
 
 // The net point on the edge against a's lone stone q on the first line: b's
 // stone two lines in faces it, and a's stone three points along the edge

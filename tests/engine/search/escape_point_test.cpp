@@ -11,7 +11,6 @@
 #include "game/codes.h"
 #include "tests/engine/search/node_position.h"
 #include "tests/support/board_diagram.h"
-#include "tests/support/record_snapshot.h"
 
 namespace go::test {
 namespace {
@@ -33,17 +32,12 @@ struct EscapeCase {
 // newest stone as the node passes it, and checks that the record is as it was.
 void CheckEscapeCases(const std::vector<EscapeCase>& cases) {
   for (const EscapeCase& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(c.diagram, c.last, s);
-      if (c.prepare) c.prepare(*r, s);
-      const RecordSnapshot before(*r);
-      const int a = r->boardColour[LastMove(*r)];
-      const int stone = NewestStoneOf(*r, TransformPoint(c.chain, s));
-      const int got = ChooseEscapePoint(*r, a, Opponent(a), stone, TransformPoint(c.liberty, s));
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, c.prepare, [&](GameRecord& r, int s) {
+      const int a = r.boardColour[LastMove(r)];
+      const int stone = NewestStoneOf(r, TransformPoint(c.chain, s));
+      const int got = ChooseEscapePoint(r, a, Opponent(a), stone, TransformPoint(c.liberty, s));
       EXPECT_EQ(PointName(got), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), std::vector<std::string>{});
-    }
+    });
   }
 }
 
@@ -308,13 +302,9 @@ TEST(ExtensionPressesEnemy, NeedsOneOwnNeighbourAShortWhiteNeighbourAndThreeLibe
        At(6, 5), At(5, 5), false},
   };
   for (const PressCase& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(c.diagram, c.last, s);
-      const RecordSnapshot before(*r);
-      EXPECT_EQ(ExtensionPressesEnemy(*r, white, black, TransformPoint(c.liberty, s)), c.presses);
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), std::vector<std::string>{});
-    }
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, {}, [&](GameRecord& r, int s) {
+      EXPECT_EQ(ExtensionPressesEnemy(r, white, black, TransformPoint(c.liberty, s)), c.presses);
+    });
   }
 }
 
@@ -345,14 +335,9 @@ TEST(SideStepPoint, StepsBesideWhitesStoneOutsideTheTerritories) {
       {"black's territory", [](GameRecord& r, int s) { r.groupLabel[Seen(6, 5, s)] = blackTerritory; }, 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(oneSideStep, At(6, 4), s);
-      c.prepare(*r, s);
-      const RecordSnapshot before(*r);
-      EXPECT_EQ(PointName(SideStepOf(*r, s)), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), std::vector<std::string>{});
-    }
+    CheckOnEachSymmetry(c.name, oneSideStep, At(6, 4), c.prepare, [&](GameRecord& r, int s) {
+      EXPECT_EQ(PointName(SideStepOf(r, s)), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
+    });
   }
 }
 

@@ -140,6 +140,30 @@ struct RuleCase {
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).
 using NodeRule = void (*)(GameRecord&, int, int);
 
+// The eight symmetries, in order.
+inline const std::vector<int> allSymmetries = {0, 1, 2, 3, 4, 5, 6, 7};
+
+// Runs check(record, s) on the position of diagram (last played last, then
+// prepare) seen through each of the symmetries, under the trace "name,
+// symmetry s", and checks that check left the record as it found it apart
+// from the parts in mayChange.
+inline void CheckOnEachSymmetry(std::string_view name, std::string_view diagram, int last,
+                                const std::function<void(GameRecord&, int s)>& prepare,
+                                const std::function<void(GameRecord&, int s)>& check,
+                                const std::vector<int>& symmetries = allSymmetries,
+                                const std::vector<std::string>& mayChange = {}) {
+  for (int s : symmetries) {
+    SCOPED_TRACE(std::string(name) + ", symmetry " + std::to_string(s));
+    auto r = NodePosition(diagram, last, s);
+    if (prepare) prepare(*r, s);
+    const RecordSnapshot before(*r);
+    check(*r, s);
+    for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
+      EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
+    }
+  }
+}
+
 // The parts of the record a tactical read uses as scratch: the reading maps,
 // and the move list above moveCount, where it lists its trial stones.
 inline const std::vector<std::string> readingScratch = {"readingChainId", "readingLiberties", "moveList"};
@@ -208,11 +232,12 @@ struct ChainCase {
   std::function<void(GameRecord&, int s)> prepare = {};
 };
 
-// Every case of a generator's table in all eight symmetries, checked as CheckProposals does.
-inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, ChainRule rule, int reason,
-                                           const std::vector<std::string>& mayChange = {}) {
+// Every case of a generator's table in each of the given symmetries, checked
+// as CheckProposals does.
+inline void CheckChainCasesInSymmetries(const std::vector<ChainCase>& cases, const std::vector<int>& symmetries,
+                                        ChainRule rule, int reason, const std::vector<std::string>& mayChange = {}) {
   for (const ChainCase& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
+    for (int s : symmetries) {
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
       const auto run = [&](GameRecord& r, int a, int b) {
         rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
@@ -220,6 +245,12 @@ inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, 
       CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, run, reason, mayChange);
     }
   }
+}
+
+// Every case of a generator's table in all eight symmetries.
+inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, ChainRule rule, int reason,
+                                           const std::vector<std::string>& mayChange = {}) {
+  CheckChainCasesInSymmetries(cases, allSymmetries, rule, reason, mayChange);
 }
 
 }  // namespace go::test

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "game/board_primitives.h"
 #include "game/codes.h"
 #include "tests/engine/search/node_position.h"
 #include "tests/support/board_diagram.h"
-#include "tests/support/record_snapshot.h"
 
 namespace go::test {
 namespace {
@@ -236,14 +238,9 @@ struct PointCase {
 // and checks its answer and that the record is as it was.
 void CheckPointCases(const std::vector<PointCase>& cases, const std::function<bool(GameRecord&, int, int)>& test) {
   for (const PointCase& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(c.diagram, c.last, s);
-      if (c.prepare) c.prepare(*r, s);
-      const RecordSnapshot before(*r);
-      EXPECT_EQ(test(*r, s, TransformPoint(c.point, s)), c.expected);
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), std::vector<std::string>{});
-    }
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, c.prepare, [&](GameRecord& r, int s) {
+      EXPECT_EQ(test(r, s, TransformPoint(c.point, s)), c.expected);
+    });
   }
 }
 
@@ -281,14 +278,12 @@ TEST(WedgeShapeMove, NeedsThreeNeighbouringPointsOnOneLine) {
       {"not on one line", {At(4, 4), At(4, 5), At(5, 6)}, 0},
   };
   for (const auto& c : cases) {
-    for (int s = 0; s < symmetryCount; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(wedge, At(3, 5), s);
-      LabelEachChainAsAUnit(*r);
+    const auto check = [&](GameRecord& r, int s) {
       const std::vector<int> seen = TransformPoints(c.points, s);
-      EXPECT_EQ(PointName(WedgeShapeMove(*r, white, black, seen[0], seen[1], seen[2])),
+      EXPECT_EQ(PointName(WedgeShapeMove(r, white, black, seen[0], seen[1], seen[2])),
                 PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
-    }
+    };
+    CheckOnEachSymmetry(c.name, wedge, At(3, 5), Labelled(), check, allSymmetries, readingScratch);
   }
 }
 
@@ -380,6 +375,253 @@ TEST(LibertyJoinsOtherChain, AWhiteStoneBesideTheLibertyWithFewBlackDiagonals) {
            At(6, 1), At(5, 1), true},
       },
       [](GameRecord& r, int s, int p) { return LibertyJoinsOtherChain(r, p, white, ChainOf(r, Seen(5, 2, s))); });
+}
+
+// ---- the defence ----
+
+// Black's pair (4,5)-(5,5) with the liberties (6,5), (5,6) and (4,6): only
+// the extension at (6,5) gets more than three liberties, and white's stone
+// there would catch the pair.
+const char* pairWithOneRoomyExtension =
+    ". . . . . . . .\n"
+    ". . . . . . . .\n"
+    ". . . . . . . .\n"
+    ". . . O O . . .\n"
+    ". . O X X . . .\n"
+    ". . O . . O . .\n"
+    ". . . O . . . .";
+
+TEST(GuardThreeLibertyChain, ExtendsWhereTheChainGetsRoom) {
+  CheckChainCasesInAllSymmetries(
+      {
+          {"one roomy extension", pairWithOneRoomyExtension, At(6, 6), At(4, 5), {{6, 5, 2}}, Labelled()},
+          {"two roomy extensions: the chain is safe",
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . O O . . .\n"
+           ". . O X X . . .\n"
+           ". . O . . . . .\n"
+           ". . . O . . . .",
+           At(3, 5), At(4, 5), {}, Labelled()},
+          {"a weak group closed on three sides is not defended here", pairWithOneRoomyExtension, At(6, 6), At(4, 5),
+           {}, Labelled([](GameRecord& r, int s) {
+             const int chain = ChainOf(r, Seen(4, 5, s));
+             SetChainLabel(r, chain, closedThriceLabel + 11);
+             r.chainStatusDigit[chain] = 2;
+           })},
+          {"a group closed on three sides with a standing digit is", pairWithOneRoomyExtension, At(6, 6), At(4, 5),
+           {{6, 5, 2}}, Labelled([](GameRecord& r, int s) {
+             const int chain = ChainOf(r, Seen(4, 5, s));
+             SetChainLabel(r, chain, closedThriceLabel + 13);
+             r.chainStatusDigit[chain] = 3;
+           })},
+      },
+      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+}
+
+TEST(GuardThreeLibertyChain, TheEscapePointChooserImprovesTheExtension) {
+  // The pair's roomy extension (6,5) faces black's (7,5), which white's (7,4)
+  // and (8,5) leave two liberties: the chooser's diagonal jump (5,6) past it.
+  // With (7,5) free to stand, the pair jumps to it and needs nothing.
+  CheckChainCasesInAllSymmetries(
+      {
+          {"the friend beyond the extension is short",
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . O O . O . .\n"
+           ". . O X X . X O .\n"
+           ". . O . . . . . .\n"
+           ". . . O O . . . .",
+           At(5, 4), At(5, 5), {{5, 6, 2}}, Labelled()},
+          {"the pair can jump to a friend with room",
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . O O . . . .\n"
+           ". . O X X . X . .\n"
+           ". . O . . . . . .\n"
+           ". . . O O . . . .",
+           At(5, 4), At(5, 5), {}, Labelled()},
+      },
+      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+}
+
+// Black's wall (3,4)-(3,6) with the liberties (4,4), (4,5) and (4,6) in a
+// column between white's (4,3) and (4,7): white could wedge at (4,5).
+const char* wallBetweenWhiteStones =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . O O . . .\n"
+    ". O X . . . .\n"
+    ". O X . . . .\n"
+    ". O X . . . .\n"
+    ". . O O . . .";
+
+// The diagram with a black stone added on the empty point p.
+std::string WithBlackStone(std::string_view diagram, int p) {
+  std::string d = TransformDiagram(diagram, 0);  // nine rows of nine cells, one blank between
+  d[(p % 21 - 6) * 18 + (p / 21 - 6) * 2] = 'X';
+  return d;
+}
+
+// The same with black's (5,5) across the wedge point and white's (6,5)-(6,6)
+// behind it: white's wedge would catch black's extension at (4,6).
+const char* wallWithStoneAcrossTheWedge =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . O O . . .\n"
+    ". O X . . . .\n"
+    ". O X . X O .\n"
+    ". O X . . O .\n"
+    ". . O O O . .";
+
+// The answer to a wedge prefers one direction along the line of liberties
+// (towards the lower row in a column, the lower column in a row) and reads
+// only the extension on the other side: its positions are checked in the
+// symmetries that keep that direction, the identity, the mirror across a
+// column, the reflection in the main diagonal and the quarter turn that
+// combines them.
+const std::vector<int> symmetriesAlongTheLine = {0, 1, 4, 6};
+
+TEST(GuardThreeLibertyChain, AnswersTheWedgeBetweenItsLiberties) {
+  CheckChainCasesInSymmetries(
+      {
+          {"beside black's stone across the wedge", wallWithStoneAcrossTheWedge, At(4, 7), At(3, 5), {{5, 4, 3}},
+           Labelled()},
+          {"without it nothing calls for a move",
+           ". . . . . . .\n"
+           ". . . . . . .\n"
+           ". . O O . . .\n"
+           ". O X . . . .\n"
+           ". O X . . O .\n"
+           ". O X . . O .\n"
+           ". . O O O . .",
+           At(4, 7), At(3, 5), {}, Labelled()},
+      },
+      symmetriesAlongTheLine, GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+}
+
+TEST(WedgeShapeFollowUp, AnswersBesideTheStoneAcrossOrOnTheOpenSide) {
+  const std::string stoneTwoAcross = WithBlackStone(wallBetweenWhiteStones, At(6, 5));
+  const std::string stoneBesideTheOpenPoint = WithBlackStone(wallBetweenWhiteStones, At(5, 4));
+  const struct {
+    const char* name;
+    std::string diagram;
+    int expected;
+  } cases[] = {
+      {"black's stone across the wedge", wallWithStoneAcrossTheWedge, At(5, 4)},
+      {"black's stone two points across", stoneTwoAcross, At(5, 4)},
+      {"black's stone beside the point across", stoneBesideTheOpenPoint, At(5, 6)},
+      {"nothing across", wallBetweenWhiteStones, 0},
+  };
+  for (const auto& c : cases) {
+    const auto check = [&](GameRecord& r, int s) {
+      const int got = WedgeShapeFollowUp(r, white, black, Seen(4, 4, s), Seen(4, 6, s), Seen(4, 5, s));
+      EXPECT_EQ(PointName(got), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
+    };
+    CheckOnEachSymmetry(c.name, c.diagram, At(4, 7), Labelled(), check, symmetriesAlongTheLine, readingScratch);
+  }
+}
+
+TEST(WedgeShapeFollowUp, PrefersTheLowerRowOfAColumn) {
+  // Black's (6,5) two points across the wedge point, both points beside
+  // (5,5) open: the answer is (5,4), and in the wall turned upside down it is
+  // still the point towards the lower row, the image of (5,6).
+  const std::string d = WithBlackStone(wallBetweenWhiteStones, At(6, 5));
+  for (const auto& [s, expected] : {std::pair{0, At(5, 4)}, std::pair{2, At(5, 6)}}) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    auto r = NodePosition(d, At(4, 7), s);
+    LabelEachChainAsAUnit(*r);
+    EXPECT_EQ(PointName(WedgeShapeFollowUp(*r, white, black, Seen(4, 4, s), Seen(4, 6, s), Seen(4, 5, s))),
+              PointName(TransformPoint(expected, s)));
+  }
+}
+
+TEST(GuardThreeLibertyChain, LeavesChainsOnTheFirstTwoLinesWithoutRoomAlone) {
+  // Black's pair (2,4)-(2,5) on the second line: its liberties (1,4), (1,5)
+  // and (2,6) lie on the first two lines.
+  CheckChainCasesInAllSymmetries(
+      {
+          {"no extension gets more than three liberties",
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". O . . . . . .\n"
+           ". X O . . . . .\n"
+           ". X O . . . . .\n"
+           ". . O . . . . .\n"
+           ". O . . . . . .",
+           At(3, 6), At(2, 5), {}, Labelled()},
+          {"the extension at (2,6) gets four",
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". O . . . . . .\n"
+           ". X O . . . . .\n"
+           ". X O . . . . .\n"
+           ". . O . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . . . . . O",
+           At(3, 6), At(2, 5), {{2, 6, 2}}, Labelled()},
+      },
+      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+}
+
+TEST(GuardThreeLibertyChain, LeavesASmallEdgeChainAloneInTheFirstFiveMoves) {
+  // Black's pair (1,5)-(1,6) on the edge after four moves; with two more
+  // stones far away black hanes at (2,4) instead of descending at (1,4).
+  CheckChainCasesInAllSymmetries(
+      {
+          {"after four moves",
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           "X O . . . . . .\n"
+           "X . . . . . . .\n"
+           ". O . . . . . .",
+           At(2, 5), At(1, 5), {}, Labelled()},
+          {"after six moves",
+           ". . . . . . . X\n"
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           ". . . . . . . .\n"
+           "X O . . . . . .\n"
+           "X . . . . . . .\n"
+           ". O . . . . . .\n"
+           ". . . . . . . O",
+           At(2, 5), At(1, 5), {{2, 4, 2}}, Labelled()},
+      },
+      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+}
+
+TEST(GuardThreeLibertyChain, TakesTheLibertyWhoseLastPointWhiteCannotHold) {
+  // No extension of the pair (4,5)-(5,5) gets more than three liberties; at
+  // (6,5) it leaves white only (7,5), where black's (7,4) and (7,6) catch
+  // white's stone.
+  CheckChainCasesInAllSymmetries(
+      {
+          {"black's stones around (7,5)",
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . O O O X . .\n"
+           ". . O X X . . . .\n"
+           ". . O . . O X . .\n"
+           ". . . O . . . . .",
+           At(6, 6), At(5, 5), {{6, 5, 2}}, Labelled()},
+          {"white's stone at (7,5) would have room",
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . . . . . . .\n"
+           ". . . O O O X . .\n"
+           ". . O X X . . . .\n"
+           ". . O . . O . . .\n"
+           ". . . O . . . . .\n"
+           ". . . . . . . . X",
+           At(6, 6), At(5, 5), {}, Labelled()},
+      },
+      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
 }
 
 }  // namespace
