@@ -32,7 +32,7 @@ struct EscapeCase {
 // newest stone as the node passes it, and checks that the record is as it was.
 void CheckEscapeCases(const std::vector<EscapeCase>& cases) {
   for (const EscapeCase& c : cases) {
-    CheckOnEachSymmetry(c.name, c.diagram, c.last, c.prepare, [&](GameRecord& r, int s) {
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, WithSearchMarks(c.prepare), [&](GameRecord& r, int s) {
       const int a = r.boardColour[LastMove(r)];
       const int stone = NewestStoneOf(r, TransformPoint(c.chain, s));
       const int got = ChooseEscapePoint(r, a, Opponent(a), stone, TransformPoint(c.liberty, s));
@@ -302,7 +302,7 @@ TEST(ExtensionPressesEnemy, NeedsOneOwnNeighbourAShortWhiteNeighbourAndThreeLibe
        At(6, 5), At(5, 5), false},
   };
   for (const PressCase& c : cases) {
-    CheckOnEachSymmetry(c.name, c.diagram, c.last, {}, [&](GameRecord& r, int s) {
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, WithSearchMarks(), [&](GameRecord& r, int s) {
       EXPECT_EQ(ExtensionPressesEnemy(r, white, black, TransformPoint(c.liberty, s)), c.presses);
     });
   }
@@ -335,7 +335,7 @@ TEST(SideStepPoint, StepsBesideWhitesStoneOutsideTheTerritories) {
       {"black's territory", [](GameRecord& r, int s) { r.groupLabel[Seen(6, 5, s)] = blackTerritory; }, 0},
   };
   for (const auto& c : cases) {
-    CheckOnEachSymmetry(c.name, oneSideStep, At(6, 4), c.prepare, [&](GameRecord& r, int s) {
+    CheckOnEachSymmetry(c.name, oneSideStep, At(6, 4), WithSearchMarks(c.prepare), [&](GameRecord& r, int s) {
       EXPECT_EQ(PointName(SideStepOf(r, s)), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
     });
   }

@@ -17,6 +17,7 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/chain_tactics.h"
 #include "game/board_predicates.h"
+#include "game/board_rules.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
@@ -140,6 +141,17 @@ struct RuleCase {
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).
 using NodeRule = void (*)(GameRecord&, int, int);
 
+// A prepare step that first writes the marks the game writes on empty points
+// for the side to move before it thinks (MarkSearchPoints), as every search
+// node finds them, then does what more asks.
+inline std::function<void(GameRecord&, int)> WithSearchMarks(std::function<void(GameRecord&, int)> more = {}) {
+  return [more](GameRecord& r, int s) {
+    const int justMoved = r.boardColour[LastMove(r)];
+    MarkSearchPoints(r, justMoved, Opponent(justMoved));
+    if (more) more(r, s);
+  };
+}
+
 // The eight symmetries, in order.
 inline const std::vector<int> allSymmetries = {0, 1, 2, 3, 4, 5, 6, 7};
 
@@ -223,7 +235,7 @@ using ChainRule = void (*)(GameRecord&, int, int, int);
 
 // One case of a generator's table: as RuleCase, with a stone of the chain
 // examined (a diagram point); the generator is given its newest stone.
-struct ChainCase {
+struct ChainRuleCase {
   const char* name;
   const char* diagram;
   int last;
@@ -234,21 +246,21 @@ struct ChainCase {
 
 // Every case of a generator's table in each of the given symmetries, checked
 // as CheckProposals does.
-inline void CheckChainCasesInSymmetries(const std::vector<ChainCase>& cases, const std::vector<int>& symmetries,
+inline void CheckChainCasesInSymmetries(const std::vector<ChainRuleCase>& cases, const std::vector<int>& symmetries,
                                         ChainRule rule, int reason, const std::vector<std::string>& mayChange = {}) {
-  for (const ChainCase& c : cases) {
+  for (const ChainRuleCase& c : cases) {
     for (int s : symmetries) {
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
       const auto run = [&](GameRecord& r, int a, int b) {
         rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
       };
-      CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, run, reason, mayChange);
+      CheckProposals(c.diagram, c.last, c.expected, WithSearchMarks(c.prepare), s, run, reason, mayChange);
     }
   }
 }
 
 // Every case of a generator's table in all eight symmetries.
-inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, ChainRule rule, int reason,
+inline void CheckChainCasesInAllSymmetries(const std::vector<ChainRuleCase>& cases, ChainRule rule, int reason,
                                            const std::vector<std::string>& mayChange = {}) {
   CheckChainCasesInSymmetries(cases, allSymmetries, rule, reason, mayChange);
 }

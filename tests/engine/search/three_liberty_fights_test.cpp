@@ -238,7 +238,7 @@ struct PointCase {
 // and checks its answer and that the record is as it was.
 void CheckPointCases(const std::vector<PointCase>& cases, const std::function<bool(GameRecord&, int, int)>& test) {
   for (const PointCase& c : cases) {
-    CheckOnEachSymmetry(c.name, c.diagram, c.last, c.prepare, [&](GameRecord& r, int s) {
+    CheckOnEachSymmetry(c.name, c.diagram, c.last, WithSearchMarks(c.prepare), [&](GameRecord& r, int s) {
       EXPECT_EQ(test(r, s, TransformPoint(c.point, s)), c.expected);
     });
   }
@@ -283,7 +283,7 @@ TEST(WedgeShapeMove, NeedsThreeNeighbouringPointsOnOneLine) {
       EXPECT_EQ(PointName(WedgeShapeMove(r, white, black, seen[0], seen[1], seen[2])),
                 PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
     };
-    CheckOnEachSymmetry(c.name, wedge, At(3, 5), Labelled(), check, allSymmetries, readingScratch);
+    CheckOnEachSymmetry(c.name, wedge, At(3, 5), WithSearchMarks(Labelled()), check, allSymmetries, readingScratch);
   }
 }
 
@@ -521,7 +521,7 @@ TEST(WedgeShapeFollowUp, AnswersBesideTheStoneAcrossOrOnTheOpenSide) {
       const int got = WedgeShapeFollowUp(r, white, black, Seen(4, 4, s), Seen(4, 6, s), Seen(4, 5, s));
       EXPECT_EQ(PointName(got), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
     };
-    CheckOnEachSymmetry(c.name, c.diagram, At(4, 7), Labelled(), check, symmetriesAlongTheLine, readingScratch);
+    CheckOnEachSymmetry(c.name, c.diagram, At(4, 7), WithSearchMarks(Labelled()), check, symmetriesAlongTheLine, readingScratch);
   }
 }
 
