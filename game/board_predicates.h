@@ -31,6 +31,12 @@ inline bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liber
   return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;
 }
 
+// True when one of p and q holds colour and the other is empty: the pair
+// whose colours add up to colour.
+inline bool OneHoldsOtherEmpty(const GameRecord& r, int p, int q, int colour) {
+  return (Holds(r, p, colour) && IsEmpty(r, q)) || (IsEmpty(r, p) && Holds(r, q, colour));
+}
+
 // A free point: empty, and its chainId carries no mark (no ko, suicide or search mark).
 inline bool IsFree(const GameRecord& r, int p) { return IsEmpty(r, p) && r.chainId[p] == 0; }
 
@@ -49,6 +55,14 @@ inline int ChainOf(const GameRecord& r, int p) {
 
 // The last move's point; 0 for a pass or before the first move.
 inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
+
+// The line p stands on, counted from the edge that step (±21 along x, ±1
+// along y) leads to: 1 on that edge.
+inline int LinesToEdge(const GameRecord& r, int p, int step) {
+  const bool alongX = step == 21 || step == -21;
+  const int coordinate = alongX ? r.pointX[p] : r.pointY[p];
+  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
+}
 
 // The status digit stored for the chain of the stone at p (chainStatusDigit);
 // entry 0 for a point without a chain.

@@ -40,15 +40,6 @@ struct ChainCase {
   std::function<void(GameRecord&, int s)> prepare = {};
 };
 
-// The newest stone of the chain through p: the first met walking moveList from the newest move.
-inline int NewestStone(const GameRecord& r, int p) {
-  const int chain = ChainOf(r, p);
-  for (int i = r.moveCount; i >= 1; --i) {
-    if (r.moveList[i] > 0 && ChainOf(r, r.moveList[i]) == chain) return r.moveList[i];
-  }
-  return p;
-}
-
 // Runs the generator on the case's chain in the position seen through
 // symmetry s, with the search marks of the side to move, and checks the
 // proposals traced with reason (in any order), that each was taken into the
@@ -61,7 +52,7 @@ inline void CheckChainCase(const ChainCase& c, int s, ChainGenerator generator, 
   MarkSearchPoints(*r, a, Opponent(a));
   const int examined = Seen(c.examined / 21 - 5, c.examined % 21 - 5, s);
   const int chain = ChainOf(*r, examined);
-  const int newest = NewestStone(*r, examined);
+  const int newest = NewestStoneOf(*r, examined);
   r->weaknessLevel[chain] = fixtureWeakness;
   if (c.prepare) c.prepare(*r, s);
   const PointMap labelsBefore = r->groupLabel;

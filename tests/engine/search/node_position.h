@@ -17,6 +17,8 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/chain_tactics.h"
 #include "game/board_predicates.h"
+#include "game/board_rules.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
@@ -140,6 +142,21 @@ inline void ExpectProposals(const GameRecord& r, int reason, const std::vector<s
   }
 }
 
+// The newest stone of the chain through the stone p, the one the node passes
+// to a generator: the first of its stones met walking the move list down.
+inline int NewestStoneOf(const GameRecord& r, int p) {
+  int newest = 0;
+  if (ChainOf(r, p) != 0) WalkChainStones(r, ChainOf(r, p), [&](int s) { return (newest = s) != 0; });
+  if (newest == 0) throw std::invalid_argument("the point holds no stone of a listed chain");
+  return newest;
+}
+
+// A point as a test names it, "(column,row)", or "none" for 0.
+inline std::string PointName(int p) {
+  if (p == 0) return "none";
+  return "(" + std::to_string(p / 21 - 5) + "," + std::to_string(p % 21 - 5) + ")";
+}
+
 // One case of a rule's table: a diagram with its last move, the maps the
 // analysis would have set (prepare, told the symmetry), and the proposals
 // expected of the rule as column, row and score in the diagram.
@@ -167,17 +184,71 @@ inline void ExpectProposals(const GameRecord& r, int s, const RecordSnapshot& be
   }
 }
 
+// A prepare step that first writes the marks the game writes on empty points
+// for the side to move before it thinks (MarkSearchPoints), as every search
+// node finds them, then does what more asks.
+inline std::function<void(GameRecord&, int)> WithSearchMarks(std::function<void(GameRecord&, int)> more = {}) {
+  return [more](GameRecord& r, int s) {
+    const int justMoved = r.boardColour[LastMove(r)];
+    MarkSearchPoints(r, justMoved, Opponent(justMoved));
+    if (more) more(r, s);
+  };
+}
+
+// The eight symmetries, in order.
+inline const std::vector<int> allSymmetries = {0, 1, 2, 3, 4, 5, 6, 7};
+
+// Runs check(record, s) on the position of diagram (last played last, then
+// prepare) seen through each of the symmetries, under the trace "name,
+// symmetry s", and checks that check left the record as it found it apart
+// from the parts in mayChange.
+inline void CheckOnEachSymmetry(std::string_view name, std::string_view diagram, int last,
+                                const std::function<void(GameRecord&, int s)>& prepare,
+                                const std::function<void(GameRecord&, int s)>& check,
+                                const std::vector<int>& symmetries = allSymmetries,
+                                const std::vector<std::string>& mayChange = {}) {
+  for (int s : symmetries) {
+    SCOPED_TRACE(std::string(name) + ", symmetry " + std::to_string(s));
+    auto r = NodePosition(diagram, last, s);
+    if (prepare) prepare(*r, s);
+    const RecordSnapshot before(*r);
+    check(*r, s);
+    for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
+      EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
+    }
+  }
+}
+
+// The parts of the record a tactical read uses as scratch: the reading maps,
+// and the move list above moveCount, where it lists its trial stones.
+inline const std::vector<std::string> readingScratch = {"readingChainId", "readingLiberties", "moveList"};
+
+// Runs run(record, a, b) on the position of diagram (last played last, prepare
+// told the symmetry) seen through symmetry s, and checks the proposals traced
+// with reason against expected (column, row, score in the diagram, in any
+// order), that each was taken into the candidate list, that the moves played
+// are as they were and that nothing outside mayChange changed.
+inline void CheckProposals(std::string_view diagram, int last, const std::vector<std::array<int, 3>>& expected,
+                           const std::function<void(GameRecord&, int s)>& prepare, int s,
+                           const std::function<void(GameRecord&, int a, int b)>& run, int reason,
+                           const std::vector<std::string>& mayChange) {
+  auto r = NodePosition(diagram, last, s);
+  if (prepare) prepare(*r, s);
+  const RecordSnapshot before(*r);
+  const std::vector<int> moves(r->moveList.begin(), r->moveList.begin() + r->moveCount + 1);
+  const int a = r->boardColour[LastMove(*r)];
+  run(*r, a, Opponent(a));
+  EXPECT_TRUE(std::equal(moves.begin(), moves.end(), r->moveList.begin())) << "the moves played changed";
+  ExpectProposals(*r, s, before, reason, expected, mayChange);
+  DrainCandidateList();
+}
+
 // Runs rule on the case's position seen through symmetry s and checks its
-// proposals and what it changed as ExpectProposals does.
+// proposals and what it changed, as CheckProposals does.
 inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
                           const std::vector<std::string>& mayChange = {}) {
-  auto r = NodePosition(c.diagram, c.last, s);
-  if (c.prepare) c.prepare(*r, s);
-  const RecordSnapshot before(*r);
-  const int a = r->boardColour[LastMove(*r)];
-  rule(*r, a, Opponent(a));
-  ExpectProposals(*r, s, before, reason, c.expected, mayChange);
-  DrainCandidateList();
+  CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, [&](GameRecord& r, int a, int b) { rule(r, a, b); },
+                 reason, mayChange);
 }
 
 // CheckRuleCase over every case of a table in all eight symmetries.
@@ -189,6 +260,42 @@ inline void CheckInAllSymmetries(const std::vector<RuleCase>& cases, NodeRule ru
       CheckRuleCase(c, s, rule, reason, mayChange);
     }
   }
+}
+
+// An entry point of the tactical generators: (record, colour that has just
+// moved, colour to move, the newest stone of the chain examined).
+using ChainRule = void (*)(GameRecord&, int, int, int);
+
+// One case of a generator's table: as RuleCase, with a stone of the chain
+// examined (a diagram point); the generator is given its newest stone.
+struct ChainRuleCase {
+  const char* name;
+  const char* diagram;
+  int last;
+  int chain;
+  std::vector<std::array<int, 3>> expected;
+  std::function<void(GameRecord&, int s)> prepare = {};
+};
+
+// Every case of a generator's table in each of the given symmetries, checked
+// as CheckProposals does.
+inline void CheckChainCasesInSymmetries(const std::vector<ChainRuleCase>& cases, const std::vector<int>& symmetries,
+                                        ChainRule rule, int reason, const std::vector<std::string>& mayChange = {}) {
+  for (const ChainRuleCase& c : cases) {
+    for (int s : symmetries) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      const auto run = [&](GameRecord& r, int a, int b) {
+        rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
+      };
+      CheckProposals(c.diagram, c.last, c.expected, WithSearchMarks(c.prepare), s, run, reason, mayChange);
+    }
+  }
+}
+
+// Every case of a generator's table in all eight symmetries.
+inline void CheckChainCasesInAllSymmetries(const std::vector<ChainRuleCase>& cases, ChainRule rule, int reason,
+                                           const std::vector<std::string>& mayChange = {}) {
+  CheckChainCasesInSymmetries(cases, allSymmetries, rule, reason, mayChange);
 }
 
 }  // namespace go::test
