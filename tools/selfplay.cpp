@@ -140,10 +140,9 @@ struct Position {
   int cutoffFlag;
 };
 
-// The points the side to move may play, judged before its think: a search
-// restores no marks on empty points (its trial moves leave suicide and ko
-// marks of their own behind), so the record after the think is no judge of
-// the move it chose. The game itself plays the chosen move without a check.
+// The points the side to move may play, judged before its think, so that the
+// think's own bookkeeping is not the judge of the move it chose. The game
+// itself plays the chosen move without a check.
 std::vector<bool> LegalPoints(const GameRecord& r) {
   std::vector<bool> legal(gridSize);
   for (int p = 0; p < gridSize; ++p) legal[p] = IsLegalMove(r, p);

@@ -98,7 +98,39 @@ void ResetThinkFields(GameRecord& r) {
   r.pickedCount = 0;
 }
 
+namespace {
+
+// The search's trial moves rebuild the real board's chain numbers, liberties
+// and marks for each trial position and take back only the stones, and the
+// root's check bans its refused move there. The move that follows the think
+// (the computer's, or the human's after a hint) reads them for its capture,
+// ko and legality tests, so the think hands them back as it found them.
+class RealBoardTablesGuard {
+ public:
+  explicit RealBoardTablesGuard(GameRecord& r)
+      : r_(r), chainId_(r.chainId), chainLiberties_(r.chainLiberties), chainSize_(r.chainSize),
+        chainCount_(r.chainCount) {}
+  ~RealBoardTablesGuard() {
+    r_.chainId = chainId_;
+    r_.chainLiberties = chainLiberties_;
+    r_.chainSize = chainSize_;
+    r_.chainCount = chainCount_;
+  }
+  RealBoardTablesGuard(const RealBoardTablesGuard&) = delete;
+  RealBoardTablesGuard& operator=(const RealBoardTablesGuard&) = delete;
+
+ private:
+  GameRecord& r_;
+  PointMap chainId_;
+  PointMap chainLiberties_;
+  ChainTable chainSize_;
+  int chainCount_;
+};
+
+}  // namespace
+
 bool ThinkMove(GameRecord& r, int justMoved, int toMove) {
+  const RealBoardTablesGuard realBoard(r);
   const int a = justMoved;
   const int b = toMove;
   r.opponentColour = r.rootOpponentColour = a;

@@ -176,7 +176,7 @@ TEST(ThinkMove, ARefusedRootMoveIsBannedAndTheCascadeChoosesInstead) {
   PrepareThink(*r, 4);
   const ThinkSnapshot before(*r);
   EXPECT_TRUE(Think(*r));
-  EXPECT_EQ(r->chainId[x], bannedMark);
+  // The ban on x lasts for the think only: the chain marks come back with the rest.
   EXPECT_EQ(r->passProbeFlag, 1);
   EXPECT_EQ(r->rootMoveValue, -5);
   EXPECT_NE(r->chosenMove, x) << "the last resort chose";

@@ -1,6 +1,7 @@
 // What a think must leave as it found it: the board, the move list, the
-// prisoners, the capture stack, the search's depth, cut-off and bounds, and
-// the candidate list.
+// prisoners, the capture stack, the real board's chain numbers and liberties
+// (the next move's capture and ko tests read them), the search's depth,
+// cut-off and bounds, and the candidate list.
 #pragma once
 
 #include <sstream>
@@ -16,6 +17,8 @@ class ThinkSnapshot {
  public:
   explicit ThinkSnapshot(const GameRecord& r)
       : boardColour_(r.boardColour),
+        chainId_(r.chainId),
+        chainLiberties_(r.chainLiberties),
         moves_(r.moveList.begin(), r.moveList.begin() + r.moveCount + 1),
         counters_{r.moveCount, r.blackPrisoners, r.whitePrisoners, r.captureStackTop, r.searchDepth, r.cutoffFlag,
                   r.moverIsBlack, candidateCount},
@@ -39,6 +42,13 @@ class ThinkSnapshot {
         break;
       }
     }
+    for (int p = 0; p < gridSize; ++p) {
+      if (now.chainId_[p] != chainId_[p] || now.chainLiberties_[p] != chainLiberties_[p]) {
+        out << "chainId/chainLiberties[" << p << "] " << chainId_[p] << "/" << chainLiberties_[p] << " -> "
+            << now.chainId_[p] << "/" << now.chainLiberties_[p] << "\n";
+        break;
+      }
+    }
     if (now.moves_ != moves_) out << "moveList changed\n";
     if (now.stack_ != stack_) out << "captureStack changed\n";
     for (int d = 0; d < static_cast<int>(searchBound_.size()); ++d) {
@@ -54,6 +64,8 @@ class ThinkSnapshot {
 
  private:
   PointMap boardColour_;
+  PointMap chainId_;
+  PointMap chainLiberties_;
   std::vector<int> moves_;
   std::vector<int> counters_;
   std::vector<int> stack_;
