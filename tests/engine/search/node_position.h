@@ -62,6 +62,23 @@ inline std::vector<std::string> Sorted(std::vector<std::string> v) {
   return v;
 }
 
+// The proposals traced with reason are those expected (column, row, score in
+// the diagram, seen through symmetry s), in any order, and the candidate
+// list took each of them.
+inline void ExpectProposals(const GameRecord& r, int reason, const std::vector<std::array<int, 3>>& expectedPoints,
+                            int s) {
+  std::vector<std::string> expected;
+  for (const auto& [column, row, score] : expectedPoints) {
+    expected.push_back(Proposal(reason, TransformPoint(At(column, row), s), score));
+  }
+  EXPECT_EQ(Sorted(Traced(r, reason)), Sorted(expected));
+  for (int i = 0; i < r.traceLogCount; ++i) {
+    const int point = r.traceLog[i] % 262144 / 512;
+    const auto listed = r.candidatePoints.begin() + candidateCount;
+    EXPECT_NE(std::find(r.candidatePoints.begin(), listed, point), listed) << "refused: " << point;
+  }
+}
+
 // The diagram with the stone on p lifted off; the stone's colour goes to colour.
 inline std::string WithoutStone(std::string_view diagram, int p, int& colour) {
   std::istringstream lines(Diagram(diagram));
@@ -134,14 +151,7 @@ inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
   const RecordSnapshot before(*r);
   const int a = r->boardColour[LastMove(*r)];
   rule(*r, a, Opponent(a));
-  std::vector<std::string> expected;
-  for (const auto& [column, row, score] : c.expected) expected.push_back(Proposal(reason, Seen(column, row, s), score));
-  EXPECT_EQ(Sorted(Traced(*r, reason)), Sorted(expected));
-  for (int i = 0; i < r->traceLogCount; ++i) {
-    const int point = r->traceLog[i] % 262144 / 512;
-    const auto listed = r->candidatePoints.begin() + candidateCount;
-    EXPECT_NE(std::find(r->candidatePoints.begin(), listed, point), listed) << "refused: " << point;
-  }
+  ExpectProposals(*r, reason, c.expected, s);
   for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
     EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
   }
