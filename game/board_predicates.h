@@ -31,6 +31,12 @@ inline bool HoldsWithLiberties(const GameRecord& r, int p, int colour, int liber
   return r.boardColour[p] == colour && r.chainLiberties[p] == liberties;
 }
 
+// True when one of p and q holds colour and the other is empty: the pair
+// whose colours add up to colour.
+inline bool OneHoldsOtherEmpty(const GameRecord& r, int p, int q, int colour) {
+  return (Holds(r, p, colour) && IsEmpty(r, q)) || (IsEmpty(r, p) && Holds(r, q, colour));
+}
+
 // A free point: empty, and its chainId carries no mark (no ko, suicide or search mark).
 inline bool IsFree(const GameRecord& r, int p) { return IsEmpty(r, p) && r.chainId[p] == 0; }
 

@@ -48,6 +48,8 @@ constexpr int deadAtariLabel = -11;       // a chain in atari judged dead
 constexpr int deadTwoLibertyLabel = -12;  // a two-liberty chain judged dead
 constexpr int deadRaceLabelBelow = -12;   // below: dead, and taken into the refinement's snapback and race tests
 constexpr int catchableNeighbourFrom = -14;  // -14 to -1: the caught labels the neighbour-chain tests look for
+// The three-liberty attack's eye test:
+constexpr int eyeTestStandingBelow = -15;  // below: a caught label the test counts as a standing wall, like a positive one
 
 // The status digit of a group label: its last decimal digit, 0 to 8 on a
 // stone of a group that is not given up (above 5 the group lives).

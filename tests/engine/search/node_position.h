@@ -17,6 +17,7 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/chain_tactics.h"
 #include "game/board_predicates.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
@@ -127,6 +128,21 @@ inline std::unique_ptr<GameRecord> NodePosition(std::string_view diagram, int la
 // The point p of a diagram in the position seen through symmetry s.
 inline int Seen(int column, int row, int s) { return TransformPoint(At(column, row), s); }
 
+// The newest stone of the chain through the stone p, the one the node passes
+// to a generator: the first of its stones met walking the move list down.
+inline int NewestStoneOf(const GameRecord& r, int p) {
+  int newest = 0;
+  if (ChainOf(r, p) != 0) WalkChainStones(r, ChainOf(r, p), [&](int s) { return (newest = s) != 0; });
+  if (newest == 0) throw std::invalid_argument("the point holds no stone of a listed chain");
+  return newest;
+}
+
+// A point as a test names it, "(column,row)", or "none" for 0.
+inline std::string PointName(int p) {
+  if (p == 0) return "none";
+  return "(" + std::to_string(p / 21 - 5) + "," + std::to_string(p % 21 - 5) + ")";
+}
+
 // One case of a rule's table: a diagram with its last move, the maps the
 // analysis would have set (prepare, told the symmetry), and the proposals
 // expected of the rule as column, row and score in the diagram.
@@ -141,21 +157,39 @@ struct RuleCase {
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).
 using NodeRule = void (*)(GameRecord&, int, int);
 
-// Runs rule on the case's position seen through symmetry s and checks the
-// proposals traced with reason (in any order), that each was taken into the
-// candidate list, and that nothing outside mayChange changed.
-inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
-                          const std::vector<std::string>& mayChange = {}) {
-  auto r = NodePosition(c.diagram, c.last, s);
-  if (c.prepare) c.prepare(*r, s);
+// The parts of the record a tactical read uses as scratch: the reading maps,
+// and the move list above moveCount, where it lists its trial stones.
+inline const std::vector<std::string> readingScratch = {"readingChainId", "readingLiberties", "moveList"};
+
+// Runs run(record, a, b) on the position of diagram (last played last, prepare
+// told the symmetry) seen through symmetry s, and checks the proposals traced
+// with reason against expected (column, row, score in the diagram, in any
+// order), that each was taken into the candidate list, that the moves played
+// are as they were and that nothing outside mayChange changed.
+inline void CheckProposals(std::string_view diagram, int last, const std::vector<std::array<int, 3>>& expected,
+                           const std::function<void(GameRecord&, int s)>& prepare, int s,
+                           const std::function<void(GameRecord&, int a, int b)>& run, int reason,
+                           const std::vector<std::string>& mayChange) {
+  auto r = NodePosition(diagram, last, s);
+  if (prepare) prepare(*r, s);
   const RecordSnapshot before(*r);
+  const std::vector<int> moves(r->moveList.begin(), r->moveList.begin() + r->moveCount + 1);
   const int a = r->boardColour[LastMove(*r)];
-  rule(*r, a, Opponent(a));
-  ExpectProposals(*r, reason, c.expected, s);
+  run(*r, a, Opponent(a));
+  EXPECT_TRUE(std::equal(moves.begin(), moves.end(), r->moveList.begin())) << "the moves played changed";
+  ExpectProposals(*r, reason, expected, s);
   for (const std::string& part : ChangedParts(before, RecordSnapshot(*r))) {
     EXPECT_NE(std::find(mayChange.begin(), mayChange.end(), part), mayChange.end()) << part << " changed";
   }
   DrainCandidateList();
+}
+
+// Runs rule on the case's position seen through symmetry s and checks its
+// proposals and what it changed, as CheckProposals does.
+inline void CheckRuleCase(const RuleCase& c, int s, NodeRule rule, int reason,
+                          const std::vector<std::string>& mayChange = {}) {
+  CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, [&](GameRecord& r, int a, int b) { rule(r, a, b); },
+                 reason, mayChange);
 }
 
 // CheckRuleCase over every case of a table in all eight symmetries.
@@ -165,6 +199,35 @@ inline void CheckInAllSymmetries(const std::vector<RuleCase>& cases, NodeRule ru
     for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
       CheckRuleCase(c, s, rule, reason, mayChange);
+    }
+  }
+}
+
+// An entry point of the tactical generators: (record, colour that has just
+// moved, colour to move, the newest stone of the chain examined).
+using ChainRule = void (*)(GameRecord&, int, int, int);
+
+// One case of a generator's table: as RuleCase, with a stone of the chain
+// examined (a diagram point); the generator is given its newest stone.
+struct ChainCase {
+  const char* name;
+  const char* diagram;
+  int last;
+  int chain;
+  std::vector<std::array<int, 3>> expected;
+  std::function<void(GameRecord&, int s)> prepare = {};
+};
+
+// Every case of a generator's table in all eight symmetries, checked as CheckProposals does.
+inline void CheckChainCasesInAllSymmetries(const std::vector<ChainCase>& cases, ChainRule rule, int reason,
+                                           const std::vector<std::string>& mayChange = {}) {
+  for (const ChainCase& c : cases) {
+    for (int s = 0; s < symmetryCount; ++s) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      const auto run = [&](GameRecord& r, int a, int b) {
+        rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
+      };
+      CheckProposals(c.diagram, c.last, c.expected, c.prepare, s, run, reason, mayChange);
     }
   }
 }

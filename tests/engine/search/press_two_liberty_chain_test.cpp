@@ -57,7 +57,7 @@ const char* edgeStone =
 
 TEST(PressTwoLibertyChain, AtarisFromTheSideThatDrivesIntoALadder) {
   const int last = At(5, 5);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"the ladder up to the right is broken", ladderBrokenUpRight, last, last, {{6, 5, 1}},
            caughtTwoLibertyLabel, At(6, 5)},
@@ -106,7 +106,7 @@ TEST(PressTwoLibertyChain, TheDiagonalMoveAfterTheSecondLadderGetsNoBonus) {
   // their order: the first ladder, with black's atari at (5,6), is broken up
   // to the right, the second one, at (6,5), works. White's (5,3) behind
   // black's (5,4) gives the diagonal (6,4), at the stone's value alone.
-  const ChainCase c{"the second ladder works",
+  const LabelledChainCase c{"the second ladder works",
                     ". . . . . . . . .\n"
                     ". . . . . . . O .\n"
                     ". . . . O . . . .\n"
@@ -121,12 +121,12 @@ TEST(PressTwoLibertyChain, TheDiagonalMoveAfterTheSecondLadderGetsNoBonus) {
                     {{6, 4, 1}},
                     caughtTwoLibertyLabel,
                     At(6, 5)};
-  CheckChainCase(c, 0, PressTwoLibertyChain, twoLibertyAttack);
+  CheckLabelledChainCase(c, 0, PressTwoLibertyChain, twoLibertyAttack);
 }
 
 TEST(PressTwoLibertyChain, ThrowsInForTheSnapback) {
   const int last = At(4, 1);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"black's corner stones make the throw-in a snapback", snapback, last, last, {{3, 1, 4}},
            caughtTwoLibertyLabel, At(3, 1)},
@@ -154,7 +154,7 @@ TEST(PressTwoLibertyChain, PlaysTheKeyPointTheAnalysisMarked) {
   // A key-point mark beside a liberty is proposed at the stones' value, and
   // the marked liberty itself, which is beside the other liberty too, once more.
   const int last = At(4, 3);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"the liberty marked for both colours", boxedPair, last, last, {{4, 4, 2}, {4, 4, 2}},
            caughtTwoLibertyLabel, At(4, 4), VitalMark(At(4, 4), keyPointBoth)},
@@ -176,7 +176,7 @@ TEST(PressTwoLibertyChain, AtarisTowardsAShortExtension) {
   // stones on the edge in atari at (2,1), which white's chain could take:
   // black leaves the chain alone.
   const int last = At(4, 2);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"the short extension is (5,3)",
            ". . X X X . . .\n"
@@ -198,7 +198,7 @@ TEST(PressTwoLibertyChain, GivesUpAWeakChainCaughtOnTheEdge) {
   // White's stone labelled as a weak group alone, both extensions short on
   // the first line: dead; black's atari point (6,1) is recorded, nothing proposed.
   const int last = At(5, 1);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"labelled as a weak group alone", edgeStone, last, last, {}, deadTwoLibertyLabel, At(6, 1),
            LabelChain(At(5, 1), atariChainLabelBase + 10)},
@@ -209,7 +209,7 @@ TEST(PressTwoLibertyChain, GivesUpAWeakChainCaughtOnTheEdge) {
 
 TEST(PressTwoLibertyChain, ALoneStoneWhoseLibertyDecidesAnEyeIsDead) {
   const int last = At(5, 5);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"the liberty (6,5) decides an eye", ladderBrokenUpRight, last, last, {}, deadTwoLibertyLabel, 0,
            VitalMark(At(6, 5), eyeDecidingMark)},
@@ -224,7 +224,7 @@ TEST(PressTwoLibertyChain, LeavesALoneStoneBesideItsOwnEyeAlone) {
   // diagonal point of the stone taken it is left alone; with (3,2) open black
   // ataris at (3,1), and white's connection at (1,1) would still be in atari.
   const int last = At(2, 1);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"every diagonal point taken",
            ". O . X .\n"
@@ -247,7 +247,7 @@ TEST(PressTwoLibertyChain, ApproachesTheSelfAtariLibertyBesideASuicidePoint) {
   // would then be caught. No label. Without white's (7,1) black's (6,1) is
   // no longer in atari, (5,1) is open, and black simply ataris there.
   const int last = At(2, 1);
-  CheckChainCasesInAllSymmetries(
+  CheckLabelledChainCases(
       {
           {"black's (5,1) would be self-atari",
            ". O O O . X O\n"
