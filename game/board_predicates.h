@@ -53,6 +53,14 @@ inline int ChainOf(const GameRecord& r, int p) {
   return chain > 0 && chain < chainTableSize ? chain : 0;
 }
 
+// The line q stands on, counted from the edge that step (±21 along x, ±1
+// along y) leads to: 1 on that edge.
+inline int LinesToEdge(const GameRecord& r, int q, int step) {
+  const bool alongX = step == 21 || step == -21;
+  const int coordinate = alongX ? r.pointX[q] : r.pointY[q];
+  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
+}
+
 // The last move's point; 0 for a pass or before the first move.
 inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
 

@@ -21,18 +21,6 @@
 namespace go {
 namespace {
 
-// The step along x (±21) and the step along y (±1) that make up the diagonal offset d.
-constexpr int XStepOf(int d) { return d > 0 ? 21 : -21; }
-constexpr int YStepOf(int d) { return d - XStepOf(d); }
-
-// The line q stands on, counted from the edge that step (±21 along x, ±1
-// along y) leads to: 1 on that edge.
-int LinesToEdge(const GameRecord& r, int q, int step) {
-  const bool alongX = step == 21 || step == -21;
-  const int coordinate = alongX ? r.pointX[q] : r.pointY[q];
-  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
-}
-
 // True when none of the four diagonal points of s is empty.
 bool AllDiagonalsTaken(const GameRecord& r, int s) {
   for (int k : diagonalOffsets) {
@@ -400,7 +388,7 @@ int EdgeFollowUpPoint(GameRecord& r, int a, int b, int q) {
   for (int k : neighbourOffsets) {
     if (!IsFree(r, q + k) || !IsEmpty(r, q + 2 * k)) continue;
     // q on the first edge across k, then on the last: in is the step inwards from it.
-    for (int in : {AcrossStep(k), -AcrossStep(k)}) {
+    for (int in : AcrossSteps(k)) {
       if (LinesToEdge(r, q, -in) != 1 || !IsEmpty(r, q + in)) continue;
       const int wall = q + k + in;
       const int runner = q + 2 * k + in;
