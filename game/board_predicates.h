@@ -61,6 +61,15 @@ inline int LinesToEdge(const GameRecord& r, int q, int step) {
   return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
 }
 
+// True when none of the four diagonal points of p is empty: stones, probe
+// blocks or cells off the board.
+inline bool AllDiagonalsOccupied(const GameRecord& r, int p) {
+  for (int d : diagonalOffsets) {
+    if (IsEmpty(r, p + d)) return false;
+  }
+  return true;
+}
+
 // The last move's point; 0 for a pass or before the first move.
 inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
 
@@ -134,6 +143,12 @@ constexpr bool IsDeadRaceLabel(int label) { return label < deadRaceLabelBelow; }
 // A key-point mark of weak units (keyPointBase + colour, keyPointBoth), read
 // as the whole range keyPointBase to keyPointMarksEnd.
 constexpr bool IsKeyPointMark(int mark) { return mark >= keyPointBase && mark < keyPointMarksEnd; }
+
+// True when p carries the key point of a weak unit of colour, or of weak units of both colours.
+inline bool IsKeyPointOf(const GameRecord& r, int p, int colour) {
+  const int mark = r.vitalPoints[p];
+  return mark == keyPointBoth || mark == keyPointBase + colour;
+}
 
 // ---- stones and their labels ----
 

@@ -21,20 +21,6 @@
 namespace go {
 namespace {
 
-// True when none of the four diagonal points of s is empty.
-bool AllDiagonalsTaken(const GameRecord& r, int s) {
-  for (int k : diagonalOffsets) {
-    if (IsEmpty(r, s + k)) return false;
-  }
-  return true;
-}
-
-// True when p carries the key-point mark of a weak unit of a, or of both colours.
-bool IsKeyPointAgainst(const GameRecord& r, int p, int a) {
-  const int mark = r.vitalPoints[p];
-  return mark == keyPointBoth || mark == keyPointBase + a;
-}
-
 // A stone that counts as weak beside the chain an attack chases: short of
 // liberties and caught or dead on the second line, or in a weak group labelled alone.
 bool IsWeakNeighbourStone(const GameRecord& r, int t) {
@@ -44,18 +30,9 @@ bool IsWeakNeighbourStone(const GameRecord& r, int t) {
 }
 
 // The chain b attacks and what the attack has found out about it so far.
-struct Attack {
-  GameRecord& r;
-  int a;
-  int b;
-  int s;
-  int c;
-  int size;
-  int v0;
-  // The two liberties, once ordered d the one where a's extension is
-  // shorter, with a's liberties t at d and u at e.
-  int d;
-  int e;
+// Its liberties, once ordered, have d where a's extension is shorter, with
+// a's liberties t at d and u at e.
+struct Attack : TwoLibertyFight {
   int t = 0;
   int u = 0;
   bool dead = false;
@@ -105,15 +82,15 @@ bool ProposeKeyPoint(const Attack& k) {
     int g = 0;
     for (int liberty : {k.d, k.e}) {
       for (int n : neighbourOffsets) {
-        if (g == 0 && IsKeyPointAgainst(r, liberty + n, k.a)) g = liberty + n;
+        if (g == 0 && IsKeyPointOf(r, liberty + n, k.a)) g = liberty + n;
       }
     }
     if (g != 0 && r.edgeDistance[g] > 1 && IsFree(r, g)) k.Propose(g, k.v0);
   }
   int p = 0;
-  if (k.t <= 2 && IsFree(r, k.e) && IsKeyPointAgainst(r, k.e, k.a)) {
+  if (k.t <= 2 && IsFree(r, k.e) && IsKeyPointOf(r, k.e, k.a)) {
     p = k.e;
-  } else if (k.u <= 2 && IsFree(r, k.d) && IsKeyPointAgainst(r, k.d, k.a)) {
+  } else if (k.u <= 2 && IsFree(r, k.d) && IsKeyPointOf(r, k.d, k.a)) {
     p = k.d;
   }
   if (p == 0) {
@@ -238,10 +215,10 @@ bool LadderCatches(GameRecord& r, int defender, int attacker, int target, int ex
 }
 
 void PressTwoLibertyChain(GameRecord& r, int a, int b, int s) {
-  const int c = ChainOf(r, s);
-  Attack k{r, a, b, s, c, r.chainSize[c], r.chainSize[c] + r.chainBonus[c], r.firstLiberty[c], r.secondLiberty[c]};
+  Attack k{FightOver(r, a, b, s)};
+  const int c = k.c;
   const bool lone = k.size == 1;
-  if (lone && AllDiagonalsTaken(r, s) && (r.chainId[k.d] == suicideMark || r.chainId[k.e] == suicideMark)) return;
+  if (lone && AllDiagonalsOccupied(r, s) && (r.chainId[k.d] == suicideMark || r.chainId[k.e] == suicideMark)) return;
   if (lone && (r.vitalPoints[k.d] == eyeDecidingMark || r.vitalPoints[k.e] == eyeDecidingMark)) {
     r.groupLabel[s] = deadTwoLibertyLabel;
     return;

@@ -18,8 +18,32 @@ constexpr int twoLibertyDefence = 4;
 void PressTwoLibertyChain(GameRecord& r, int a, int b, int stone);
 
 // Proposes (reason 4) the defence of the two-liberty chain of b, the colour to
-// move, through its newest stone.
+// move, through its newest stone, when a can catch it: the extension, a
+// counter-capture, a connection, a key point or a better escape point. Labels
+// the chain caughtTwoLibertyLabel (deadTwoLibertyLabel when it cannot be
+// saved) and leaves the liberty of a's atari in its atariLiberty.
 void GuardTwoLibertyChain(GameRecord& r, int a, int b, int stone);
+
+// The chain a two-liberty generator looks at: a has just moved and b is to
+// move; the chain's newest stone s, its number, size, value (its size and
+// bonus) and its two liberties as the chain tactics pass found them.
+struct TwoLibertyFight {
+  GameRecord& r;
+  int a;
+  int b;
+  int s;
+  int c;
+  int size;
+  int v0;
+  int d;
+  int e;
+};
+
+// The fight over the chain of the stone s.
+inline TwoLibertyFight FightOver(GameRecord& r, int a, int b, int s) {
+  const int c = ChainOf(r, s);
+  return {r, a, b, s, c, r.chainSize[c], r.chainSize[c] + r.chainBonus[c], r.firstLiberty[c], r.secondLiberty[c]};
+}
 
 // ---- the liberty-pair tests of both generators ----
 
@@ -86,5 +110,65 @@ bool CornerTwoTwoShape(const GameRecord& r, int q);
 // 1 when a diagonal point of s holds x with three liberties or more and one of
 // the two points between them is empty; else 0.
 int DiagonalSupportBonus(const GameRecord& r, int x, int s);
+
+// ---- the defender's tests and finders ----
+
+// The eye of b's own beside its chain (marked searchSuicideMark) that b
+// fills now: a's stone on the chain's other liberty would stand in atari, the
+// chain has more than two stones or touches the eye more than once, a's
+// stones crowd the eye, no chain of a beside b's is lost, and after a's
+// approach beside the other liberty b's stone on the eye could be caught.
+// i and h are a's liberties at d and at e; 0 when neither liberty is such an eye.
+int SurroundedLibertyMove(GameRecord& r, int a, int b, int chain, int i, int h, int d, int e);
+
+// The capture b answers a's atari at q with (b extending at p): a's short
+// chain beside b's group whose atari point stays out of a ladder after b's
+// stone there. Its atari point, as a negative number; positive when p and q
+// both stand on the first line or a's stone is still in play; 0 when none.
+// Uses chainExcludeFlag as scratch and clears it for every chain.
+int CounterCapturePoint(GameRecord& r, int a, int b, int p, int q, int s);
+
+// The liberty of a's three-liberty chain beside q (the last one in neighbour
+// order) that b takes once q is filled, when a's extension at the other
+// stays under five liberties and no stone in atari (or only a dead one) is
+// beside it; 0 when none.
+int ThirdLibertyPoint(GameRecord& r, int a, int q);
+
+// The other liberty o of b's first two-liberty chain beside q other than
+// chain, when b's extension there gets four liberties or more and o is free
+// or an eye of b's that a crowds; 0 when none.
+int OtherTwoLibertyNeighbourPoint(GameRecord& r, int a, int b, int chain, int q);
+
+// The point q + k two steps from a's two-liberty stone beside it, which
+// blocks that stone's way along k when a's stone on q would be short; 0 when
+// no direction gives one, or a's stone on q would keep three liberties.
+int TwoStepBlockPoint(GameRecord& r, int a, int q);
+
+// The free point beside b's chain labelled label next to p or q (in that
+// order; a chain with more than two liberties) that also touches another
+// chain of b, where b gets more than two liberties and a more than one; 0 when none.
+int ConnectingExtension(GameRecord& r, int b, int p, int label, int q);
+
+// True when the neighbours p and q are both open on a second line: the two
+// points along the line empty and no stone of x two points along.
+bool SecondLinePairOpen(const GameRecord& r, int x, int p, int q);
+
+// True when no neighbour of q carries a caught label.
+bool HasNoNegativeNeighbour(const GameRecord& r, int q);
+
+// True when a neighbour of q belongs to chain and both diagonal points of q on
+// that side hold a.
+bool DiagonalsHoldColour(const GameRecord& r, int a, int q, int chain);
+
+// True when a neighbour of q is a stone of a labelled caughtTwoLibertyLabel
+// whose chain's attacking point is q.
+bool IsAtariPointOfLostNeighbour(const GameRecord& r, int a, int q);
+
+// True when no stone of chain touches a stone of a labelled caughtTwoLibertyLabel or deadTwoLibertyLabel.
+bool NoLostNeighbourChain(const GameRecord& r, int a, int chain);
+
+// True when the diagonal points of q holding x, with one more on the first
+// line, are two or more.
+bool CrowdedByDiagonals(const GameRecord& r, int x, int q);
 
 }  // namespace go

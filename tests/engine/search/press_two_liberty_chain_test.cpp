@@ -265,38 +265,6 @@ TEST(PressTwoLibertyChain, ApproachesTheSelfAtariLibertyBesideASuicidePoint) {
 
 // ---- the small tests ----
 
-// A question asked of a small position: the diagram with its last move (a
-// stone of the colour that has just moved), the maps an earlier pass set, and
-// the answer expected (a diagram point, or a count or flag left as it is).
-struct QueryCase {
-  const char* name;
-  const char* diagram;
-  int last;
-  int expected;
-  Prepare prepare = {};
-};
-
-// The answer of query on each case in each symmetry listed; query is told the
-// symmetry, for the diagram points it passes, and answers a point when
-// answersPoint is set (compared through the symmetry) or a plain number.
-void CheckQueries(const std::vector<QueryCase>& cases, const std::function<int(GameRecord&, int s)>& query,
-                  bool answersPoint, int symmetries = symmetryCount) {
-  for (const QueryCase& c : cases) {
-    for (int s = 0; s < symmetries; ++s) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      auto r = NodePosition(c.diagram, c.last, s);
-      const int a = r->boardColour[LastMove(*r)];
-      r->opponentColour = a;
-      r->moverColour = Opponent(a);
-      if (c.prepare) c.prepare(*r, s);
-      const RecordSnapshot before(*r);
-      const int got = query(*r, s);
-      EXPECT_EQ(got, answersPoint ? TransformPoint(c.expected, s) : c.expected);
-      EXPECT_EQ(ChangedParts(before, RecordSnapshot(*r)), std::vector<std::string>{});
-    }
-  }
-}
-
 TEST(LibertyPairHolds, ThePairOfOneLibertyPointsStillWorksForTheColour) {
   // Black is the colour asked about; p is (3,3) and q the point named.
   struct PairCase {
