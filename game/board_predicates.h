@@ -53,15 +53,30 @@ inline int ChainOf(const GameRecord& r, int p) {
   return chain > 0 && chain < chainTableSize ? chain : 0;
 }
 
+// The line q stands on, counted from the edge that step (±21 along x, ±1
+// along y) leads to: 1 on that edge.
+inline int LinesToEdge(const GameRecord& r, int q, int step) {
+  const bool alongX = step == 21 || step == -21;
+  const int coordinate = alongX ? r.pointX[q] : r.pointY[q];
+  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
+}
+
+// True when none of the four diagonal points of p is empty: stones, probe
+// blocks or cells off the board.
+inline bool AllDiagonalsOccupied(const GameRecord& r, int p) {
+  for (int d : diagonalOffsets) {
+    if (IsEmpty(r, p + d)) return false;
+  }
+  return true;
+}
+
 // The last move's point; 0 for a pass or before the first move.
 inline int LastMove(const GameRecord& r) { return r.moveList[r.moveCount]; }
 
-// The line p stands on, counted from the edge that step (±21 along x, ±1
-// along y) leads to: 1 on that edge.
-inline int LinesToEdge(const GameRecord& r, int p, int step) {
-  const bool alongX = step == 21 || step == -21;
-  const int coordinate = alongX ? r.pointX[p] : r.pointY[p];
-  return step > 0 ? r.lineCoord[9] - coordinate + 1 : coordinate - r.lineCoord[0] + 1;
+// The other liberty of a two-liberty chain, seen from its liberty q
+// (firstLiberty and secondLiberty of the chain-tactics pass).
+inline int OtherLiberty(const GameRecord& r, int chain, int q) {
+  return r.firstLiberty[chain] == q ? r.secondLiberty[chain] : r.firstLiberty[chain];
 }
 
 // The status digit stored for the chain of the stone at p (chainStatusDigit);
@@ -134,6 +149,12 @@ constexpr bool IsDeadRaceLabel(int label) { return label < deadRaceLabelBelow; }
 // A key-point mark of weak units (keyPointBase + colour, keyPointBoth), read
 // as the whole range keyPointBase to keyPointMarksEnd.
 constexpr bool IsKeyPointMark(int mark) { return mark >= keyPointBase && mark < keyPointMarksEnd; }
+
+// True when p carries the key point of a weak unit of colour, or of weak units of both colours.
+inline bool IsKeyPointOf(const GameRecord& r, int p, int colour) {
+  const int mark = r.vitalPoints[p];
+  return mark == keyPointBoth || mark == keyPointBase + colour;
+}
 
 // ---- stones and their labels ----
 

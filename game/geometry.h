@@ -29,6 +29,15 @@ constexpr std::array<int, 8> aroundOffsets{21, -21, 1, -1, -22, -20, 20, 22};
 // along ±1. The two points beside n = p + d are n - AcrossStep(d) and n + AcrossStep(d).
 constexpr int AcrossStep(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
+// The two steps across a step k along one axis, the positive one first: +1
+// and -1 across ±21, +21 and -21 across ±1.
+constexpr std::array<int, 2> AcrossSteps(int k) { return {AcrossStep(k), -AcrossStep(k)}; }
+
+// The step along x (±21) and the step along y (±1) that make up the diagonal
+// offset d: the two points between p and p + d are p + XStepOf(d) and p + YStepOf(d).
+constexpr int XStepOf(int d) { return d > 0 ? 21 : -21; }
+constexpr int YStepOf(int d) { return d - XStepOf(d); }
+
 // One orientation of a shape around the point s, so that a rule written once
 // is tried over its mirror and turned copies: a canonical offset (dx, dy), as
 // in s + 21·dx + dy, has its axes exchanged first when swap is set, then dx

@@ -16,11 +16,6 @@ namespace go {
 
 namespace {
 
-// The liberty of a two-liberty chain other than a.
-int OtherLiberty(const GameRecord& r, int chain, int a) {
-  return r.firstLiberty[chain] == a ? r.secondLiberty[chain] : r.firstLiberty[chain];
-}
-
 // The outer liberty of a mutual-atari pair leaves its region; a liberty
 // table that was never filled names no point.
 void ClearOuterLiberty(GameRecord& r, int p) {

@@ -124,7 +124,7 @@ bool CanCaptureAfterTwoStones(GameRecord& r, int a, int b, int p, int q1, int q2
 
 bool IsLadderAfterAtari(GameRecord& r, int a, int b, int chain, int q, int p) {
   if (!IsEmpty(r, p) || !IsEmpty(r, q)) return true;
-  const int o = r.firstLiberty[chain] == p ? r.secondLiberty[chain] : r.firstLiberty[chain];
+  const int o = OtherLiberty(r, chain, p);
   if (!IsEmpty(r, o) || LibertiesAfterMove(r, a, o) <= 2) return true;
   return WithReadingStones(r, r.moveCount, {{a, o}, {b, p}}, 0,
                            [&](int top) { return IsCapturableIfPlayed(r, a, b, top, q); });

@@ -117,8 +117,7 @@ int FindTwoPointEyeKill(GameRecord& r, int a, int b, int listTop, int chain, int
 
 bool FindTwoPointEyeKillAfterMoves(GameRecord& r, int a, int b, int libertyChain, int eyeChain,
                                   int s, int p) {
-  const int o = r.firstLiberty[libertyChain] == p ? r.secondLiberty[libertyChain]
-                                                  : r.firstLiberty[libertyChain];
+  const int o = OtherLiberty(r, libertyChain, p);
   if (!IsEmpty(r, p) || !IsEmpty(r, o)) return false;
   if (!HasReadingRoom(r, r.moveCount, 2)) return false;  // no room to read: no kill found
   ReadingStone atB(r, p, b, r.moveCount + 1);

@@ -39,11 +39,6 @@ bool IsNoStrongStoneOf(const GameRecord& r, int p, int colour) {
   return !Holds(r, p, colour) || (r.groupLabel[p] >= atariOrClosedLabel && ChainStatusOf(r, p) <= weakChainDigitMost);
 }
 
-// The other liberty of the two-liberty chain, seen from its liberty q.
-int OtherLiberty(const GameRecord& r, int chain, int q) {
-  return q == r.firstLiberty[chain] ? r.secondLiberty[chain] : r.firstLiberty[chain];
-}
-
 // A hopeless small chain of a in atari: two stones at most, labelled alone, its
 // stone's diagonals all taken, nothing strong of a beside the liberty, and b's
 // shape around it says taking it is not needed.

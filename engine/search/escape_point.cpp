@@ -2,21 +2,11 @@
 // danger, tried in order, with the side step and the free-diagonal rule.
 #include "engine/search/escape_point.h"
 
-#include <array>
-
 #include "engine/search/node_rules.h"
 #include "game/board_primitives.h"
 
 namespace go {
 namespace {
-
-// The two steps across a step k along one axis, the positive one first: +1
-// and -1 across ±21, +21 and -21 across ±1.
-constexpr std::array<int, 2> AcrossSteps(int k) { return {AcrossStep(k), -AcrossStep(k)}; }
-
-// The step along x (±21) and the step along y (±1) that make up the diagonal offset d.
-constexpr int XStepOf(int d) { return d > 0 ? 21 : -21; }
-constexpr int YStepOf(int d) { return d - XStepOf(d); }
 
 // The view the rules read: b defends its chain c through the stone s.
 struct Escape : NodeView {
