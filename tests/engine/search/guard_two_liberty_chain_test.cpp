@@ -11,7 +11,7 @@
 #include "engine/analysis/analysis_pipeline.h"
 #include "engine/search/two_liberty_fights.h"
 #include "game/codes.h"
-#include "tests/engine/search/labelled_chain_case.h"
+#include "tests/engine/search/chain_generator_case.h"
 #include "tests/support/board_diagram.h"
 
 namespace go::test {
@@ -42,7 +42,7 @@ const char* edgeStone =
 TEST(GuardTwoLibertyChain, ExtendsTheChainThatWouldOtherwiseBeLaddered) {
   const int last = At(5, 4);
   const int stone = At(5, 5);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the ladder down to the lower left works", ladderBrokenUpRight, last, stone, {{6, 5, 1}},
            caughtTwoLibertyLabel, At(6, 5)},
@@ -56,7 +56,7 @@ TEST(GuardTwoLibertyChain, ExtendsTheChainThatWouldOtherwiseBeLaddered) {
            ". . . . . . . . .\n"
            ". X . . . . . . .\n"
            ". . . . . . . . .",
-           last, stone, {}},
+           last, stone, {}, fixtureLabel},
       },
       GuardTwoLibertyChain, twoLibertyDefence);
 }
@@ -64,7 +64,7 @@ TEST(GuardTwoLibertyChain, ExtendsTheChainThatWouldOtherwiseBeLaddered) {
 TEST(GuardTwoLibertyChain, LeavesAChainWhoseLibertyIsTheChainTacticsMark) {
   // The ladder position with (6,5) the futile liberty of a chain in atari:
   // nothing is proposed and the chain keeps its label.
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"a futile liberty", ladderBrokenUpRight, At(5, 4), At(5, 5), {}, fixtureLabel, 0,
            [](GameRecord& r, int s) { r.chainId[TransformPoint(At(6, 5), s)] = tacticsMark; }},
@@ -80,7 +80,7 @@ TEST(GuardTwoLibertyChain, HanesOnTheEdgeBesideAWeakStone) {
   // two liberties, and black steps out to (6,2) beside the pair.
   const int last = At(4, 2);
   const int stone = At(5, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"a weak pair labelled alone", edgeStone, last, stone, {{4, 1, 1}}, fixtureLabel, 0,
            All({LabelChain(last, atariChainLabelBase + 12), StatusDigit(last, 2)})},
@@ -97,7 +97,7 @@ TEST(GuardTwoLibertyChain, TakesAStoneInAtariThatBreaksTheAtari) {
   // the counter-capture itself, besides the step out to (6,2).
   const int last = At(4, 2);
   const int stone = At(5, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"white's corner stone in atari",
            "X O . . X . .\n"
@@ -114,7 +114,7 @@ TEST(GuardTwoLibertyChain, LeavesAStoneShutInNearTheCorner) {
   // (3,2) shutting the corner off: nothing. Without white's (3,2) white's
   // atari at (1,2) would leave black's extension at (1,4) two liberties
   // against white's (1,5): black steps out to (2,2).
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"white on both points",
            ". . . .\n"
@@ -122,7 +122,7 @@ TEST(GuardTwoLibertyChain, LeavesAStoneShutInNearTheCorner) {
            "X O . .\n"
            ". . . .\n"
            "O . . .",
-           At(3, 2), At(1, 3), {}},
+           At(3, 2), At(1, 3), {}, fixtureLabel},
           {"white on one of them",
            ". . . .\n"
            ". . . .\n"
@@ -147,7 +147,7 @@ TEST(GuardTwoLibertyChain, ALoneStoneCaughtFromItsSecondLibertyIsGivenUp) {
       ". . . . .";
   const int last = At(3, 2);
   const int stone = At(2, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"a unit by itself", closedShape, last, stone, {}, caughtTwoLibertyLabel, At(3, 1),
            [](GameRecord& r, int s) { r.unitSize[ChainOf(r, TransformPoint(stone, s))] = 1; }},
@@ -165,13 +165,13 @@ TEST(GuardTwoLibertyChain, LeavesAChainThatCanTakeStonesInAtariFirst) {
   // the edge: taking them comes first, and the defence leaves the chain.
   // When white's three have two liberties, white's atari at (3,3) would leave
   // black's extension at (5,3) two liberties: black extends at (3,3).
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"white's three stones in atari",
            ". . O O O X . .\n"
            ". O X X X O . .\n"
            ". . . O . O . .",
-           At(4, 3), At(4, 2), {}},
+           At(4, 3), At(4, 2), {}, fixtureLabel},
           {"white's three stones with two liberties",
            ". . O O O . . .\n"
            ". O X X X O . .\n"
@@ -186,7 +186,7 @@ TEST(GuardTwoLibertyChain, EqualExtensionsReadTheAtariOnTheFirstLineLast) {
   // the second, black's extension at either two liberties: the atari read
   // first is at (2,2). It catches the stone, too small and too short of room
   // on the first line to be worth a move.
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the second-line liberty first",
            ". X O . .\n"
@@ -216,11 +216,11 @@ TEST(SurroundedLibertyMove, FillsTheEyeWhoseStoneWouldBeCaughtAfterTheApproach) 
     int e;
   };
   const std::vector<SurroundedCase> cases = {
-      {{"black's stone on (2,3) would be in atari", corner, At(2, 4), At(2, 1), MarkForSideToMove}, 1, 2, At(2, 3),
+      {{"black's stone on (2,3) would be in atari", corner, At(2, 4), At(2, 1), WithSearchMarks()}, 1, 2, At(2, 3),
        At(2, 1)},
-      {{"the same with the liberties the other way round", corner, At(2, 4), At(2, 1), MarkForSideToMove}, 2, 1,
+      {{"the same with the liberties the other way round", corner, At(2, 4), At(2, 1), WithSearchMarks()}, 2, 1,
        At(2, 1), At(2, 3)},
-      {{"black's stone on (2,3) would keep two liberties", corner, At(2, 4), 0, MarkForSideToMove}, 2, 2, At(2, 3),
+      {{"black's stone on (2,3) would keep two liberties", corner, At(2, 4), 0, WithSearchMarks()}, 2, 2, At(2, 3),
        At(2, 1)},
   };
   for (const SurroundedCase& c : cases) {

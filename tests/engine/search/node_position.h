@@ -262,40 +262,4 @@ inline void CheckInAllSymmetries(const std::vector<RuleCase>& cases, NodeRule ru
   }
 }
 
-// An entry point of the tactical generators: (record, colour that has just
-// moved, colour to move, the newest stone of the chain examined).
-using ChainRule = void (*)(GameRecord&, int, int, int);
-
-// One case of a generator's table: as RuleCase, with a stone of the chain
-// examined (a diagram point); the generator is given its newest stone.
-struct ChainRuleCase {
-  const char* name;
-  const char* diagram;
-  int last;
-  int chain;
-  std::vector<std::array<int, 3>> expected;
-  std::function<void(GameRecord&, int s)> prepare = {};
-};
-
-// Every case of a generator's table in each of the given symmetries, checked
-// as CheckProposals does.
-inline void CheckChainCasesInSymmetries(const std::vector<ChainRuleCase>& cases, const std::vector<int>& symmetries,
-                                        ChainRule rule, int reason, const std::vector<std::string>& mayChange = {}) {
-  for (const ChainRuleCase& c : cases) {
-    for (int s : symmetries) {
-      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
-      const auto run = [&](GameRecord& r, int a, int b) {
-        rule(r, a, b, NewestStoneOf(r, TransformPoint(c.chain, s)));
-      };
-      CheckProposals(c.diagram, c.last, c.expected, WithSearchMarks(c.prepare), s, run, reason, mayChange);
-    }
-  }
-}
-
-// Every case of a generator's table in all eight symmetries.
-inline void CheckChainCasesInAllSymmetries(const std::vector<ChainRuleCase>& cases, ChainRule rule, int reason,
-                                           const std::vector<std::string>& mayChange = {}) {
-  CheckChainCasesInSymmetries(cases, allSymmetries, rule, reason, mayChange);
-}
-
 }  // namespace go::test

@@ -8,7 +8,7 @@
 #include "engine/core/chain_tactics.h"
 #include "engine/search/two_liberty_fights.h"
 #include "game/codes.h"
-#include "tests/engine/search/labelled_chain_case.h"
+#include "tests/engine/search/chain_generator_case.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/symmetry_check.h"
 
@@ -57,7 +57,7 @@ const char* edgeStone =
 
 TEST(PressTwoLibertyChain, AtarisFromTheSideThatDrivesIntoALadder) {
   const int last = At(5, 5);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the ladder up to the right is broken", ladderBrokenUpRight, last, last, {{6, 5, 1}},
            caughtTwoLibertyLabel, At(6, 5)},
@@ -71,7 +71,7 @@ TEST(PressTwoLibertyChain, AtarisFromTheSideThatDrivesIntoALadder) {
            ". . . . . . . . .\n"
            ". O . . . . . . .\n"
            ". . . . . . . . .",
-           last, last, {}},
+           last, last, {}, fixtureLabel},
           // Black's (6,5) stands between white's stone and white's (7,5):
           // after the ladder reads out, the diagonal (6,6) keeps the two apart,
           // worth two more than the stone's value as the first ladder's move.
@@ -106,7 +106,7 @@ TEST(PressTwoLibertyChain, TheDiagonalMoveAfterTheSecondLadderGetsNoBonus) {
   // their order: the first ladder, with black's atari at (5,6), is broken up
   // to the right, the second one, at (6,5), works. White's (5,3) behind
   // black's (5,4) gives the diagonal (6,4), at the stone's value alone.
-  const LabelledChainCase c{"the second ladder works",
+  const ChainCase c{"the second ladder works",
                     ". . . . . . . . .\n"
                     ". . . . . . . O .\n"
                     ". . . . O . . . .\n"
@@ -121,12 +121,12 @@ TEST(PressTwoLibertyChain, TheDiagonalMoveAfterTheSecondLadderGetsNoBonus) {
                     {{6, 4, 1}},
                     caughtTwoLibertyLabel,
                     At(6, 5)};
-  CheckLabelledChainCase(c, 0, PressTwoLibertyChain, twoLibertyAttack);
+  CheckChainCase(c, 0, PressTwoLibertyChain, twoLibertyAttack);
 }
 
 TEST(PressTwoLibertyChain, ThrowsInForTheSnapback) {
   const int last = At(4, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"black's corner stones make the throw-in a snapback", snapback, last, last, {{3, 1, 4}},
            caughtTwoLibertyLabel, At(3, 1)},
@@ -145,7 +145,7 @@ TEST(PressTwoLibertyChain, ThrowsInForTheSnapback) {
            "X . . O X\n"
            "X O O O X\n"
            "O X X X X",
-           last, last, {}},
+           last, last, {}, fixtureLabel},
       },
       PressTwoLibertyChain, twoLibertyAttack);
 }
@@ -154,7 +154,7 @@ TEST(PressTwoLibertyChain, PlaysTheKeyPointTheAnalysisMarked) {
   // A key-point mark beside a liberty is proposed at the stones' value, and
   // the marked liberty itself, which is beside the other liberty too, once more.
   const int last = At(4, 3);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the liberty marked for both colours", boxedPair, last, last, {{4, 4, 2}, {4, 4, 2}},
            caughtTwoLibertyLabel, At(4, 4), VitalMark(At(4, 4), keyPointBoth)},
@@ -176,7 +176,7 @@ TEST(PressTwoLibertyChain, AtarisTowardsAShortExtension) {
   // stones on the edge in atari at (2,1), which white's chain could take:
   // black leaves the chain alone.
   const int last = At(4, 2);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the short extension is (5,3)",
            ". . X X X . . .\n"
@@ -189,7 +189,7 @@ TEST(PressTwoLibertyChain, AtarisTowardsAShortExtension) {
            ". X O O O X . .\n"
            ". . . X . X . .\n"
            ". . . . . . . .",
-           last, last, {}},
+           last, last, {}, fixtureLabel},
       },
       PressTwoLibertyChain, twoLibertyAttack);
 }
@@ -198,7 +198,7 @@ TEST(PressTwoLibertyChain, GivesUpAWeakChainCaughtOnTheEdge) {
   // White's stone labelled as a weak group alone, both extensions short on
   // the first line: dead; black's atari point (6,1) is recorded, nothing proposed.
   const int last = At(5, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"labelled as a weak group alone", edgeStone, last, last, {}, deadTwoLibertyLabel, At(6, 1),
            LabelChain(At(5, 1), atariChainLabelBase + 10)},
@@ -209,7 +209,7 @@ TEST(PressTwoLibertyChain, GivesUpAWeakChainCaughtOnTheEdge) {
 
 TEST(PressTwoLibertyChain, ALoneStoneWhoseLibertyDecidesAnEyeIsDead) {
   const int last = At(5, 5);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"the liberty (6,5) decides an eye", ladderBrokenUpRight, last, last, {}, deadTwoLibertyLabel, 0,
            VitalMark(At(6, 5), eyeDecidingMark)},
@@ -224,13 +224,13 @@ TEST(PressTwoLibertyChain, LeavesALoneStoneBesideItsOwnEyeAlone) {
   // diagonal point of the stone taken it is left alone; with (3,2) open black
   // ataris at (3,1), and white's connection at (1,1) would still be in atari.
   const int last = At(2, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"every diagonal point taken",
            ". O . X .\n"
            "O X X . .\n"
            ". . . . .",
-           last, last, {}},
+           last, last, {}, fixtureLabel},
           {"a diagonal point open",
            ". O . X .\n"
            "O X . . .\n"
@@ -247,13 +247,13 @@ TEST(PressTwoLibertyChain, ApproachesTheSelfAtariLibertyBesideASuicidePoint) {
   // would then be caught. No label. Without white's (7,1) black's (6,1) is
   // no longer in atari, (5,1) is open, and black simply ataris there.
   const int last = At(2, 1);
-  CheckLabelledChainCases(
+  CheckChainCases(
       {
           {"black's (5,1) would be self-atari",
            ". O O O . X O\n"
            "O X X X . O .\n"
            ". . . . . . .",
-           last, last, {{5, 2, 3}}},
+           last, last, {{5, 2, 3}}, fixtureLabel},
           {"black's (6,1) has two liberties",
            ". O O O . X .\n"
            "O X X X . O .\n"

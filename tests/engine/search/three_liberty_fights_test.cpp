@@ -12,7 +12,7 @@
 
 #include "game/board_primitives.h"
 #include "game/codes.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/engine/search/chain_generator_case.h"
 #include "tests/support/board_diagram.h"
 
 namespace go::test {
@@ -59,7 +59,7 @@ const char* edgeNet =
     ". O . . . . .";
 
 TEST(PressThreeLibertyChain, NetsALoneEdgeStoneAtAConstantValue) {
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"white's friend below", edgeNet, At(1, 5), At(1, 5), {{2, 6, 3}}, Labelled()},
           {"the stone's bonus does not count", edgeNet, At(1, 5), At(1, 5), {{2, 6, 3}},
@@ -82,7 +82,7 @@ TEST(PressThreeLibertyChain, NetsALoneEdgeStoneAtAConstantValue) {
            ". O . . . . .",
            At(1, 5), At(1, 5), {}, Labelled()},
       },
-      PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+      PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // White's wall (3,4)-(3,6) has the liberties (4,4), (4,5) and (4,6) in a
@@ -112,7 +112,7 @@ TEST(PressThreeLibertyChain, WedgesBetweenLibertiesInALine) {
     const int label = r.groupLabel[Seen(3, 5, s)];
     r.groupLabel[Seen(5, 5, s)] = label;
   };
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"the wedge", wedge, At(3, 5), At(3, 5), {{4, 5, 3}}, Labelled()},
           {"no black stone below the line: the read capture from above", noWedge, At(3, 5), At(3, 5),
@@ -120,7 +120,7 @@ TEST(PressThreeLibertyChain, WedgesBetweenLibertiesInALine) {
           {"the same with (5,5) in white's unit: the chain joins it through (4,6)", noWedge, At(3, 5), At(3, 5),
            {}, Labelled(oneUnit)},
       },
-      PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+      PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // White's pair (5,5)-(6,5) with the liberties (5,4), (6,4) and the pocket
@@ -134,7 +134,7 @@ const char* pairWithPocket =
     ". . . . X X X . .";
 
 TEST(PressThreeLibertyChain, TwoMarkedLibertiesLeaveTheChainAlone) {
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"no marks", pairWithPocket, At(6, 5), At(6, 5), {{5, 4, 2}}, Labelled()},
           {"a self-atari point beside the free liberty does not count", pairWithPocket, At(6, 5), At(6, 5),
@@ -144,7 +144,7 @@ TEST(PressThreeLibertyChain, TwoMarkedLibertiesLeaveTheChainAlone) {
           {"a self-atari point away from the free liberty counts", pairWithPocket, At(6, 5), At(6, 5), {},
            Marked({{At(7, 5), selfAtariMark}, {At(6, 4), bannedMark}})},
       },
-      PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+      PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // White's lone stone (5,5) in a box of black stones: its extensions at the
@@ -172,20 +172,20 @@ TEST(PressThreeLibertyChain, TakesTheOpenLibertyOfAChainShortOfRoom) {
       ". . . X . . . .\n"
       ". . . O . O . .";
   const auto banned = Marked({{At(5, 6), bannedMark}});
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"the read capture", stoneWithTwoPockets, At(5, 5), At(5, 5), {{5, 6, 1}}, Labelled()},
           {"the short-extension point, marked", withShortNeighbour, At(5, 5), At(5, 5), {{5, 6, 1}}, banned},
           {"the read capture does not take a marked point", stoneWithTwoPockets, At(5, 5), At(5, 5), {}, banned},
       },
-      PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+      PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 TEST(PressThreeLibertyChain, LeavesAChainAloneWhenNoExtensionIsShortOfRoom) {
   // White's wall (3,4)-(3,6): every extension gets three liberties and no
   // black chain beside them is short, so nothing is read. White's (5,7) and
   // (4,8) leave black's (3,7)-(4,7) three liberties.
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"no black chain short beside the liberties",
            ". . . . . . .\n"
@@ -207,7 +207,7 @@ TEST(PressThreeLibertyChain, LeavesAChainAloneWhenNoExtensionIsShortOfRoom) {
            ". . . O . . .",
            At(3, 5), At(3, 5), {{4, 5, 3}}, Labelled()},
       },
-      PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+      PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // White's (5,4) beside black's two-liberty stone (6,4), with white's wall
@@ -220,8 +220,8 @@ const char* diagonalEye =
     ". . . . . . O .";
 
 TEST(PressThreeLibertyChain, TakesTheEyePointBesideATwoLibertyStone) {
-  CheckChainCasesInAllSymmetries({{"the eye point", diagonalEye, At(5, 4), At(5, 4), {{5, 5, 1}}, Labelled()}},
-                                 PressThreeLibertyChain, attackThreeLibertyChain, readingScratch);
+  CheckChainCases({{"the eye point", diagonalEye, At(5, 4), At(5, 4), {{5, 5, 1}}, Labelled()}},
+                                 PressThreeLibertyChain, attackThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // One position for a small test of the attack, on diagram points.
@@ -392,7 +392,7 @@ const char* pairWithOneRoomyExtension =
     ". . . O . . . .";
 
 TEST(GuardThreeLibertyChain, ExtendsWhereTheChainGetsRoom) {
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"one roomy extension", pairWithOneRoomyExtension, At(6, 6), At(4, 5), {{6, 5, 2}}, Labelled()},
           {"two roomy extensions: the chain is safe",
@@ -417,14 +417,14 @@ TEST(GuardThreeLibertyChain, ExtendsWhereTheChainGetsRoom) {
              r.chainStatusDigit[chain] = 3;
            })},
       },
-      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 TEST(GuardThreeLibertyChain, TheEscapePointChooserImprovesTheExtension) {
   // The pair's roomy extension (6,5) faces black's (7,5), which white's (7,4)
   // and (8,5) leave two liberties: the chooser's diagonal jump (5,6) past it.
   // With (7,5) free to stand, the pair jumps to it and needs nothing.
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"the friend beyond the extension is short",
            ". . . . . . . . .\n"
@@ -445,7 +445,7 @@ TEST(GuardThreeLibertyChain, TheEscapePointChooserImprovesTheExtension) {
            ". . . O O . . . .",
            At(5, 4), At(5, 5), {}, Labelled()},
       },
-      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 // Black's wall (3,4)-(3,6) with the liberties (4,4), (4,5) and (4,6) in a
@@ -486,7 +486,7 @@ const char* wallWithStoneAcrossTheWedge =
 const std::vector<int> symmetriesAlongTheLine = {0, 1, 4, 6};
 
 TEST(GuardThreeLibertyChain, AnswersTheWedgeBetweenItsLiberties) {
-  CheckChainCasesInSymmetries(
+  CheckChainCases(
       {
           {"beside black's stone across the wedge", wallWithStoneAcrossTheWedge, At(4, 7), At(3, 5), {{5, 4, 3}},
            Labelled()},
@@ -500,7 +500,7 @@ TEST(GuardThreeLibertyChain, AnswersTheWedgeBetweenItsLiberties) {
            ". . O O O . .",
            At(4, 7), At(3, 5), {}, Labelled()},
       },
-      symmetriesAlongTheLine, GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, symmetriesAlongTheLine, readingScratch);
 }
 
 TEST(WedgeShapeFollowUp, AnswersBesideTheStoneAcrossOrOnTheOpenSide) {
@@ -542,7 +542,7 @@ TEST(WedgeShapeFollowUp, PrefersTheLowerRowOfAColumn) {
 TEST(GuardThreeLibertyChain, LeavesChainsOnTheFirstTwoLinesWithoutRoomAlone) {
   // Black's pair (2,4)-(2,5) on the second line: its liberties (1,4), (1,5)
   // and (2,6) lie on the first two lines.
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"no extension gets more than three liberties",
            ". . . . . . . .\n"
@@ -564,13 +564,13 @@ TEST(GuardThreeLibertyChain, LeavesChainsOnTheFirstTwoLinesWithoutRoomAlone) {
            ". . . . . . . O",
            At(3, 6), At(2, 5), {{2, 6, 2}}, Labelled()},
       },
-      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 TEST(GuardThreeLibertyChain, LeavesASmallEdgeChainAloneInTheFirstFiveMoves) {
   // Black's pair (1,5)-(1,6) on the edge after four moves; with two more
   // stones far away black hanes at (2,4) instead of descending at (1,4).
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"after four moves",
            ". . . . . . . .\n"
@@ -592,14 +592,14 @@ TEST(GuardThreeLibertyChain, LeavesASmallEdgeChainAloneInTheFirstFiveMoves) {
            ". . . . . . . O",
            At(2, 5), At(1, 5), {{2, 4, 2}}, Labelled()},
       },
-      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 TEST(GuardThreeLibertyChain, TakesTheLibertyWhoseLastPointWhiteCannotHold) {
   // No extension of the pair (4,5)-(5,5) gets more than three liberties; at
   // (6,5) it leaves white only (7,5), where black's (7,4) and (7,6) catch
   // white's stone.
-  CheckChainCasesInAllSymmetries(
+  CheckChainCases(
       {
           {"black's stones around (7,5)",
            ". . . . . . . . .\n"
@@ -621,7 +621,7 @@ TEST(GuardThreeLibertyChain, TakesTheLibertyWhoseLastPointWhiteCannotHold) {
            ". . . . . . . . X",
            At(6, 6), At(5, 5), {}, Labelled()},
       },
-      GuardThreeLibertyChain, defendThreeLibertyChain, readingScratch);
+      GuardThreeLibertyChain, defendThreeLibertyChain, allSymmetries, readingScratch);
 }
 
 }  // namespace

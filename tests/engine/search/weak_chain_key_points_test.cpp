@@ -14,7 +14,7 @@
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
 #include "game/codes.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/engine/search/chain_generator_case.h"
 #include "tests/support/board_diagram.h"
 #include "tests/support/record_snapshot.h"
 
@@ -40,29 +40,16 @@ struct KeyPointCase {
   std::function<void(GameRecord&, int s)> prepare = {};
 };
 
-// A key-point rule: (record, the chain's colour, the other colour, the chain's newest stone).
-using ChainRule = void (*)(GameRecord&, int, int, int);
-
-// The newest stone of chain, as the search node passes it.
-int NewestStone(const GameRecord& r, int chain) {
-  int newest = 0;
-  WalkChains(r, [&](int c, int s) {
-    if (c == chain) newest = s;
-    return c == chain;
-  });
-  return newest;
-}
-
 // Runs rule for the case's chain in its position seen through symmetry s and
 // checks the proposals, the candidate list and that the board, the chain tables
 // and chainExcludeFlag are as they were.
-void CheckKeyPointCase(const KeyPointCase& c, int s, ChainRule rule, int reason) {
+void CheckKeyPointCase(const KeyPointCase& c, int s, ChainGenerator rule, int reason) {
   auto r = NodePosition(c.diagram, c.last, s);
   if (c.prepare) c.prepare(*r, s);
   const int chain = ChainOf(*r, TransformPoint(c.chainStone, s));
   ASSERT_NE(chain, 0) << "no stone at the chain's point";
   r->chainBonus[chain] = fixtureBonus;
-  const int stone = NewestStone(*r, chain);
+  const int stone = NewestStoneOf(*r, TransformPoint(c.chainStone, s));
   const int own = r->boardColour[stone];
   const RecordSnapshot before(*r);
   rule(*r, own, Opponent(own), stone);
@@ -70,7 +57,7 @@ void CheckKeyPointCase(const KeyPointCase& c, int s, ChainRule rule, int reason)
   DrainCandidateList();
 }
 
-void CheckInAllSymmetries(const std::vector<KeyPointCase>& cases, ChainRule rule, int reason) {
+void CheckInAllSymmetries(const std::vector<KeyPointCase>& cases, ChainGenerator rule, int reason) {
   for (const KeyPointCase& c : cases) {
     for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
