@@ -66,18 +66,18 @@ struct ChainCase {
   int attackPoint = 0;
   Prepare prepare = {};
 
-  ChainCase(const char* name, const char* diagram, int last, int chain, std::vector<std::array<int, 3>> expected,
-            Prepare prepare = {})
-      : name(name), diagram(diagram), last(last), chain(chain), expected(std::move(expected)),
-        prepare(std::move(prepare)) {}
-  ChainCase(const char* name, const char* diagram, int last, int chain, std::vector<std::array<int, 3>> expected,
-            Relabel relabel, int label, Prepare prepare = {})
-      : name(name), diagram(diagram), last(last), chain(chain), expected(std::move(expected)), relabel(relabel),
-        label(label), prepare(std::move(prepare)) {}
-  ChainCase(const char* name, const char* diagram, int last, int chain, std::vector<std::array<int, 3>> expected,
-            int label, int attackPoint = 0, Prepare prepare = {})
-      : name(name), diagram(diagram), last(last), chain(chain), expected(std::move(expected)),
-        relabel(Relabel::chainCarries), label(label), attackPoint(attackPoint), prepare(std::move(prepare)) {}
+  ChainCase(const char* caseName, const char* caseDiagram, int lastMove, int chainStone,
+            std::vector<std::array<int, 3>> proposals, Prepare maps = {})
+      : name(caseName), diagram(caseDiagram), last(lastMove), chain(chainStone), expected(std::move(proposals)),
+        prepare(std::move(maps)) {}
+  ChainCase(const char* caseName, const char* caseDiagram, int lastMove, int chainStone,
+            std::vector<std::array<int, 3>> proposals, Relabel labels, int labelLeft, Prepare maps = {})
+      : name(caseName), diagram(caseDiagram), last(lastMove), chain(chainStone), expected(std::move(proposals)),
+        relabel(labels), label(labelLeft), prepare(std::move(maps)) {}
+  ChainCase(const char* caseName, const char* caseDiagram, int lastMove, int chainStone,
+            std::vector<std::array<int, 3>> proposals, int labelCarried, int attackPointLeft = 0, Prepare maps = {})
+      : name(caseName), diagram(caseDiagram), last(lastMove), chain(chainStone), expected(std::move(proposals)),
+        relabel(Relabel::chainCarries), label(labelCarried), attackPoint(attackPointLeft), prepare(std::move(maps)) {}
 };
 
 // The parts of the record a case's labels let the generator change.
