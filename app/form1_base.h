@@ -77,8 +77,8 @@ class Form1Base : public QMainWindow, public WindowSeam {
   void FormPaint();
   void PaintBox1MouseMove(int x, int y);
   void Label7Click();
-  // The position estimate's marks over the board; drawn by the analysis when
-  // it is built, nothing until then.
+  // The position estimate's marks over the board: the main window draws them
+  // (judgement.cpp); the base draws nothing.
   virtual void DrawJudgementMarks() {}
 
   // The pen and brush of the paint box, as the drawing operations leave them.

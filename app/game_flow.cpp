@@ -5,6 +5,7 @@
 #include "app/board_view.h"
 #include "app/form1.h"
 #include "app/platform.h"
+#include "game/board_primitives.h"
 #include "game/board_rules.h"
 #include "game/codes.h"
 #include "play/game_steps.h"
@@ -145,7 +146,7 @@ void TForm1::ComputerMove() {
     const int q = record.chosenMove;
     PlaceStone(record.computerColour);
     PlaySound("stone.wav");
-    if (record.announceAtari && TouchesChainInAtari(record, q, record.humanColour)) {
+    if (record.announceAtari && !HasNoAtariNeighbourOfColour(record, record.humanColour, q)) {
       Say(TextSlot::Label11, " あたりです！");
       Say(TextSlot::Label13, "つぎ取られるよ");
       PlaySound("ano.wav");

@@ -8,6 +8,7 @@
 #include "engine/analysis/estimate_refinement.h"
 #include "engine/analysis/score.h"
 #include "game/board_predicates.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "game/geometry.h"
 
@@ -29,13 +30,11 @@ QFont MarkFont() { return MinchoFont((18 * 96 + 36) / 72); }
 
 void TForm1::ShowPositionJudgement() {
   // The futile-liberty marks of the chain tactics would read as empty-point codes.
-  for (int i = record.moveCount; i >= 1; --i) {
-    const int s = record.moveList[i];
-    if (!IsStone(record, s)) continue;
+  WalkListedStones(record, [&](int s) {
     for (int d : neighbourOffsets) {
       if (record.chainId[s + d] == tacticsMark) record.chainId[s + d] = 0;
     }
-  }
+  });
   AnalyseBoard(record);
   RefineTerritory(record);
   CountScore(record);
@@ -49,9 +48,8 @@ void TForm1::ShowPositionJudgement() {
 }
 
 void TForm1::DrawJudgementMarks() {
-  for (int i = record.moveCount; i >= 1; --i) {
-    const int p = record.moveList[i];
-    if (!IsStone(record, p) || record.regionMarks[p] != 0) continue;
+  WalkListedStones(record, [&](int p) {
+    if (record.regionMarks[p] != 0) return;
     const bool isWhite = record.boardColour[p] == white;
     if (IsDeadStoneLabel(record.groupLabel[p])) {
       penColour = isWhite ? QColor(Qt::black) : QColor(Qt::white);
@@ -62,7 +60,7 @@ void TForm1::DrawJudgementMarks() {
       markBrushHatched = !isWhite;
       DrawUncertainMark(p, PointToX(p) - 5, PointToY(p) - 12);
     }
-  }
+  });
   markBrushHatched = false;
   record.regionMarks.fill(0);
   QPainter painter(&PaintBox1->Canvas());
@@ -125,11 +123,9 @@ void TForm1::DrawUncertainMark(int p, int x, int y) {
 
 void TForm1::RestoreJudgementDisplay() {
   const int last = record.moveList[record.moveCount];
-  for (int i = record.moveCount; i >= 1; --i) {
-    const int p = record.moveList[i];
-    if (!IsStone(record, p)) continue;
+  WalkListedStones(record, [&](int p) {
     const int label = record.groupLabel[p];
-    if (!IsDeadStoneLabel(label) && !IsWeakLabel(label)) continue;
+    if (!IsDeadStoneLabel(label) && !IsWeakLabel(label)) return;
     const bool isBlack = record.boardColour[p] == black;
     DrawStone(PointToX(p), PointToY(p), isBlack);
     if (p == last) {
@@ -139,7 +135,7 @@ void TForm1::RestoreJudgementDisplay() {
         DrawBlackDot(PointToX(p), PointToY(p));
       }
     }
-  }
+  });
   for (int p = firstPoint; p <= lastPoint; ++p) {
     if (IsEmpty(record, p) && record.groupLabel[p] > neutralRegion) ErasePoint(PointToX(p), PointToY(p));
   }

@@ -107,13 +107,6 @@ void PlayComputerMove(GameRecord& r) {
   }
 }
 
-bool TouchesChainInAtari(const GameRecord& r, int p, int colour) {
-  for (int d : neighbourOffsets) {
-    if (HoldsWithLiberties(r, p + d, colour, 1)) return true;
-  }
-  return false;
-}
-
 int HintMove(GameRecord& r) {
   const int savedDepthLimit = r.depthLimit;
   const int savedChosenMove = r.chosenMove;

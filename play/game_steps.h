@@ -57,9 +57,6 @@ TurnOutcome ComputerTurn(GameRecord& r);
 // Plays the point the computer chose (chosenMove) for its colour, or its pass.
 void PlayComputerMove(GameRecord& r);
 
-// True when a stone of colour next to p has one liberty left.
-bool TouchesChainInAtari(const GameRecord& r, int p, int colour);
-
 // The hint: a one-ply think for the human's colour. Answers the suggested
 // point, 0 when passing is the advice, or -1 when Back stopped the think.
 // The record's depth, mover and chosen move are as before afterwards.

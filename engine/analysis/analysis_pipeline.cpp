@@ -16,31 +16,29 @@ namespace {
 // Labels every chain in atari alone, newest first, and gives it its own size
 // as unit size. A point listed twice is labelled at its newest entry only.
 void LabelAtariChains(GameRecord& r) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (s <= 0 || !IsStone(r, s) || r.chainLiberties[s] != 1 || r.groupLabel[s] != 0) continue;
+  WalkListedStones(r, [&](int s) {
+    if (r.chainLiberties[s] != 1 || r.groupLabel[s] != 0) return;
     r.floodCount += unitNumberStep;
     r.floodParam = r.floodCount + atariChainLabelBase;
     r.floodColour = r.boardColour[s];
     FillAtariChainLabel(r, s);
     const int chain = ChainOf(r, s);
     r.unitSize[chain] = r.chainSize[chain];
-  }
+  });
 }
 
 // Joins the remaining stones into units, newest first, each with the next
 // unit number, and stores each unit's stone count with its chains.
 void LabelUnits(GameRecord& r) {
-  for (int i = r.moveCount; i >= 1; --i) {
-    const int s = r.moveList[i];
-    if (s <= 0 || !IsStone(r, s) || r.groupLabel[s] != 0) continue;
+  WalkListedStones(r, [&](int s) {
+    if (r.groupLabel[s] != 0) return;
     r.floodCount += unitNumberStep;
     r.floodColour = r.boardColour[s];
     r.floodOtherColour = Opponent(r.boardColour[s]);
     FillConnectedUnit(r, s);
     StoreUnitSize(r);
     r.floodStones = 0;
-  }
+  });
 }
 
 }  // namespace

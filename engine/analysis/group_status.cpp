@@ -27,13 +27,19 @@ namespace {
 
 constexpr int boardPointCount = 81;  // the points of the 9x9 board
 
-// The two points between s and its diagonal s + d: the column step and the row step.
-int ColumnStep(int d) { return d > 0 ? 21 : -21; }
-int RowStep(int d) { return d - ColumnStep(d); }
-
 // True when both points between s and its diagonal s + d are empty.
 bool OpenDiagonal(const GameRecord& r, int s, int d) {
-  return IsEmpty(r, s + ColumnStep(d)) && IsEmpty(r, s + RowStep(d));
+  return IsEmpty(r, s + XStepOf(d)) && IsEmpty(r, s + YStepOf(d));
+}
+
+// Calls visit(q) for the points a stone s reaches: its four neighbours, then
+// its diagonals with both points between empty.
+template <class Visit>
+void ForReachedPoints(const GameRecord& r, int s, Visit visit) {
+  for (int d : neighbourOffsets) visit(s + d);
+  for (int d : diagonalOffsets) {
+    if (OpenDiagonal(r, s, d)) visit(s + d);
+  }
 }
 
 // The corner and side eye-shape tables, once for every chain with more than
@@ -67,10 +73,7 @@ void EvaluateEnclosedRegions(GameRecord& r) {
       r.eyeGroupLabel = r.groupLabel[s];
       EvaluateEyeRegion(r, q);
     };
-    for (int d : neighbourOffsets) evaluate(s + d);
-    for (int d : diagonalOffsets) {
-      if (OpenDiagonal(r, s, d)) evaluate(s + d);
-    }
+    ForReachedPoints(r, s, evaluate);
   });
 }
 
@@ -161,14 +164,9 @@ void StoreChainGroupLabels(GameRecord& r) {
 void RestoreRegionLabels(GameRecord& r) {
   WalkListedStones(r, [&](int s) {
     const int territory = TerritoryCode(r.boardColour[s]);
-    for (int d : neighbourOffsets) {
-      if (r.groupLabel[s + d] == regionUnderEvaluation) FloodRegionCode(r, s + d, territory);
-    }
-    for (int d : diagonalOffsets) {
-      if (r.groupLabel[s + d] == regionUnderEvaluation && OpenDiagonal(r, s, d)) {
-        FloodRegionCode(r, s + d, territory);
-      }
-    }
+    ForReachedPoints(r, s, [&](int q) {
+      if (r.groupLabel[q] == regionUnderEvaluation) FloodRegionCode(r, q, territory);
+    });
   });
 }
 

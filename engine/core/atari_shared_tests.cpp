@@ -50,11 +50,6 @@ bool Splits(const GameRecord& r, int u, int v) {
           statusDigit(r.chainGroupLabel[cv]) < cuttableGroupDigitBelow);
 }
 
-// One of p and q holds colour and the other is empty.
-bool OneOfColourOneEmpty(const GameRecord& r, int p, int q, int colour) {
-  return (Holds(r, p, colour) && IsEmpty(r, q)) || (Holds(r, q, colour) && IsEmpty(r, p));
-}
-
 }  // namespace
 
 bool CaptureInvitesRetake(GameRecord& r, int a, int b, int s, int d) {
@@ -72,7 +67,7 @@ int FindBlockPointNearLiberty(const GameRecord& r, int a, int d) {
   for (int step : neighbourOffsets) {
     const int n = d + step;
     const int across = AcrossStep(step);
-    if (IsFree(r, n) && IsEmpty(r, n + step) && OneOfColourOneEmpty(r, n - across, n + across, a)) return n;
+    if (IsFree(r, n) && IsEmpty(r, n + step) && OneHoldsOtherEmpty(r, n - across, n + across, a)) return n;
   }
   return 0;
 }

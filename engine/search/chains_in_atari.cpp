@@ -44,9 +44,7 @@ bool IsNoStrongStoneOf(const GameRecord& r, int p, int colour) {
 // shape around it says taking it is not needed.
 bool IsHopelessSmallChain(GameRecord& r, int a, int b, int s, int chain, int d) {
   if (r.chainSize[chain] >= 3 || r.groupLabel[s] <= atariOrClosedLabel) return false;
-  for (int step : diagonalOffsets) {
-    if (IsEmpty(r, s + step)) return false;
-  }
+  if (!AllDiagonalsOccupied(r, s)) return false;
   for (int step : neighbourOffsets) {
     if (!IsNoStrongStoneOf(r, d + step, a)) return false;
   }

@@ -19,9 +19,6 @@ namespace {
 // across a step up or down (±1).
 constexpr std::array<int, 2> Across(int d) { return {-AcrossStep(d), AcrossStep(d)}; }
 
-// The same two directions, the positive one first.
-constexpr std::array<int, 2> AcrossPositiveFirst(int d) { return {AcrossStep(d), -AcrossStep(d)}; }
-
 // A stone of own at p would keep more than two liberties or could not be captured.
 bool IsSafeFor(GameRecord& r, int own, int opp, int p) {
   return LibertiesAfterMove(r, own, p) > 2 || !IsCapturableIfPlayed(r, own, opp, r.moveCount, p);
@@ -253,7 +250,7 @@ int FindEyeShapeMove(GameRecord& r, int own) {
       const int n = s + d;
       const int far = n + d;
       if (!IsFree(r, n) || !IsEmpty(r, far) || r.groupLabel[n] <= regionUnderEvaluation) continue;
-      for (int e : AcrossPositiveFirst(d)) {
+      for (int e : AcrossSteps(d)) {
         const int side = n + e;
         if (!IsEmpty(r, side)) continue;
         const bool walled = Holds(r, s + e, own) && Holds(r, far + e, own) && Holds(r, n + 2 * e, own) &&

@@ -147,8 +147,7 @@ void ClearColourMarks(GameRecord& r) {
     for (int d : neighbourOffsets) {
       const int q = v + d;
       if (!weakOpp(q, 4)) continue;
-      const int across = AcrossStep(d);
-      for (int e : {across, -across}) {
+      for (int e : AcrossSteps(d)) {
         const bool ownGroup = Holds(r, q + e, own) && r.groupLabel[q + e] == label;
         if (r.vitalPoints[v + e] == mark && ownGroup) r.vitalPoints[v + e] = 0;
       }
@@ -156,8 +155,7 @@ void ClearColourMarks(GameRecord& r) {
     // Beside a weak opponent diagonal: the two neighbours of v that touch it.
     for (int g : diagonalOffsets) {
       if (!weakOpp(v + g, 3)) continue;
-      const int dx = g > 0 ? 21 : -21;
-      for (int cell : {v + dx, v + g - dx}) {
+      for (int cell : {v + XStepOf(g), v + YStepOf(g)}) {
         if (r.vitalPoints[cell] == cutMarkJumpEnds || r.vitalPoints[cell] == mark) r.vitalPoints[cell] = 0;
       }
     }

@@ -57,6 +57,7 @@ TEST_F(Estimate, MarksTheAnalysedPositionAndLeavesTheBoardAsItWasWhenSwitchedOff
 struct ResultCase {
   const char* name;
   bool noKomi;
+  int lead;            // black's lead after komi: 19 - 4, less 5 with komi
   const char* result;  // black 19 and white 4 on the board
 };
 
@@ -66,17 +67,16 @@ TEST_P(EstimateResult, ShowsTheScoresWithTheKomiOfTheGame) {
   StartTwoPlayerGame(GetParam().noKomi);
   PlayWalls();
   window.SpeedButton17Click();
-  const int black = window.record.blackScore;
-  const int white = window.record.whiteScore;
-  EXPECT_EQ(window.Text(TextSlot::Label11), "黒地" + std::to_string(black) + " 白地" + std::to_string(white));
-  const int lead = black - white - (GetParam().noKomi ? 0 : 5);
-  EXPECT_EQ(window.record.scoreDifference, lead);
+  EXPECT_EQ(window.record.blackScore, 19);
+  EXPECT_EQ(window.record.whiteScore, 4);
+  EXPECT_EQ(window.Text(TextSlot::Label11), "黒地19 白地4");
+  EXPECT_EQ(window.record.scoreDifference, GetParam().lead);
   EXPECT_EQ(window.Text(TextSlot::Label13), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Komi, EstimateResult,
-                         ::testing::Values(ResultCase{"EvenGameWithKomi", false, "黒 9 目半勝ち"},
-                                           ResultCase{"NoKomi", true, "黒 15 目勝ち"}),
+                         ::testing::Values(ResultCase{"EvenGameWithKomi", false, 10, "黒 9 目半勝ち"},
+                                           ResultCase{"NoKomi", true, 15, "黒 15 目勝ち"}),
                          [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

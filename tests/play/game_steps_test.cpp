@@ -174,16 +174,6 @@ TEST_F(GameAgainstTheComputer, BackDuringTheHintStopsItWithoutTakingAnythingBack
   EXPECT_EQ(r->moveCount, 2);
 }
 
-TEST(Atari, AStoneNextToAChainWithOneLibertyIsAnAtari) {
-  auto r = test::MakePosition(R"(
-    X O X
-    . . .
-  )", {}, black);
-  EXPECT_TRUE(TouchesChainInAtari(*r, At(3, 1), white));
-  EXPECT_FALSE(TouchesChainInAtari(*r, At(3, 1), black)) << "the black stones have two liberties";
-  EXPECT_FALSE(TouchesChainInAtari(*r, At(3, 2), white));
-}
-
 TEST(Marking, ADeadChainGoesToTheOtherSidesPrisonersAndComesBack) {
   auto r = test::MakePosition(R"(
     . X O O

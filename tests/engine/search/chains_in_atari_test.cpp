@@ -593,8 +593,8 @@ TEST(RescueChainInAtari, TheCornerStoneInACutOrFalseEyeShapeIsGivenUpAtOnce) {
 // Runs the generator the node would run on every chain in atari of the
 // position, as the node passes them, and checks that it changed only labels,
 // weakness levels and the probes' scratch, showed no text and proposed only
-// legal points.
-void CheckEveryChainInAtari(GameRecord& r, RecordingWindow& window) {
+// legal points. Counts the chains examined and the proposals made.
+void CheckEveryChainInAtari(GameRecord& r, RecordingWindow& window, int& chains, int& proposals) {
   const int b = IsBlackToMove(r) ? black : white;
   const int a = Opponent(b);
   r.moverIsBlack = b == black ? 1 : 0;
@@ -602,6 +602,7 @@ void CheckEveryChainInAtari(GameRecord& r, RecordingWindow& window) {
   window.Clear();
   WalkChains(r, [&](int, int s) {
     if (r.chainLiberties[s] != 1 || r.vitalPoints[s] == givenUpMark) return false;
+    ++chains;
     const RecordSnapshot before(r);
     const std::vector<int> moves(r.moveList.begin(), r.moveList.begin() + r.moveCount + 1);
     if (Holds(r, s, a)) TakeChainInAtari(r, a, b, s);
@@ -615,10 +616,13 @@ void CheckEveryChainInAtari(GameRecord& r, RecordingWindow& window) {
     return false;
   });
   EXPECT_EQ(window.Count("ShowText"), 0) << "a diagnostic was shown";
+  proposals += r.traceLogCount;
   DrainCandidateList();
 }
 
 TEST(ChainsInAtari, EveryChainInAtariOfRandomGamesLeavesTheBoardAndTheTablesAsItFoundThem) {
+  int chains = 0;
+  int proposals = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<int> moves = RandomLegalGame(seed, 20 + 5 * static_cast<int>(seed));
@@ -632,9 +636,12 @@ TEST(ChainsInAtari, EveryChainInAtariOfRandomGamesLeavesTheBoardAndTheTablesAsIt
       MarkSearchPoints(*r, Opponent(b), b);
       AnalyseBoard(*r);
       for (int k = 0; k < chainTableSize; ++k) r->chainExcludeFlag[k] = static_cast<int>(rng() % 2);
-      CheckEveryChainInAtari(*r, window);
+      CheckEveryChainInAtari(*r, window, chains, proposals);
     }
   }
+  // The seeds reach a few hundred chains in atari, most of them proposing.
+  EXPECT_GT(chains, 200);
+  EXPECT_GT(proposals, 100);
 }
 
 }  // namespace
