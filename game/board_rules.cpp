@@ -156,11 +156,7 @@ void RemoveChain(GameRecord& r, int p) {
 
 void RemoveStone(GameRecord& r, int p) {
   const int colour = r.boardColour[p];
-  if (colour == black) {
-    r.whitePrisoners += 1;
-  } else {
-    r.blackPrisoners += 1;
-  }
+  PrisonersTakenOf(r, colour) += 1;
   if (r.searchDepth > 0) {
     // Room for the lifted stones is checked before the trial move (CanPlayTrialMove).
     r.captureStackTop += 1;
@@ -320,17 +316,12 @@ void RestoreCapturedStone(GameRecord& r, int p) {
   const int q = r.moveList[r.moveCount];
   const int x = PointToX(p);
   const int y = PointToY(p);
-  if (r.boardColour[q] == black) {
-    r.boardColour[p] = white;
-    r.window->DrawStone(x, y, false);
-    r.blackPrisoners -= 1;
-    r.window->ShowText(TextSlot::Memo3, std::to_string(r.blackPrisoners));
-  } else {
-    r.boardColour[p] = black;
-    r.window->DrawStone(x, y, true);
-    r.whitePrisoners -= 1;
-    r.window->ShowText(TextSlot::Memo6, std::to_string(r.whitePrisoners));
-  }
+  // The stone put back is of the colour the last move did not play.
+  const int colour = r.boardColour[q] == black ? white : black;
+  r.boardColour[p] = colour;
+  r.window->DrawStone(x, y, colour == black);
+  PrisonersTakenOf(r, colour) -= 1;
+  ShowPrisoners(r, colour);
   if (r.showMoveNumbers == 1) r.window->RedrawMoveNumberAt(p);
   r.captureLogCount -= 1;
 }

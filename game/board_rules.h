@@ -20,6 +20,12 @@ constexpr int realGameMoveLimit = moveListSize - 1 - 60;
 static_assert(captureLogSize >= moveListSize);
 static_assert(static_cast<int>(std::tuple_size_v<decltype(GameRecord::clockSnapshots)>) >= moveListSize);
 
+// The prisoner count a captured stone of capturedColour goes to: white's for a
+// black stone, black's for a white one.
+inline int& PrisonersTakenOf(GameRecord& r, int capturedColour) {
+  return capturedColour == black ? r.whitePrisoners : r.blackPrisoners;
+}
+
 // Shows the prisoners that the capture of a stone of capturedColour changed:
 // white's count for a black stone, black's for a white one.
 void ShowPrisoners(const GameRecord& r, int capturedColour);

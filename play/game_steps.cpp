@@ -135,7 +135,7 @@ bool MarkChainDead(GameRecord& r, int p) {
   r.captureStack[r.captureStackTop] = colour * 1000 + chain;
   for (int i = firstPoint; i <= lastPoint; ++i) {
     if (r.chainId[i] != chain) continue;
-    (colour == white ? r.blackPrisoners : r.whitePrisoners) += 1;
+    PrisonersTakenOf(r, colour) += 1;
     r.window->ErasePoint(PointToX(i), PointToY(i));
     r.boardColour[i] = empty;
   }
@@ -151,7 +151,7 @@ bool PutBackLastDeadChain(GameRecord& r) {
   for (int i = firstPoint; i <= lastPoint; ++i) {
     if (r.chainId[i] != chain) continue;
     r.boardColour[i] = colour;
-    (colour == white ? r.blackPrisoners : r.whitePrisoners) -= 1;
+    PrisonersTakenOf(r, colour) -= 1;
     r.window->DrawStone(PointToX(i), PointToY(i), colour == black);
   }
   r.captureStackTop -= 1;

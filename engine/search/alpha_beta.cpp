@@ -38,7 +38,7 @@ void UndoTrialMove(GameRecord& r, int a, int point, int captured) {
   for (int i = 0; i < captured; ++i) {
     r.boardColour[r.captureStack[r.captureStackTop]] = a;
     r.captureStackTop -= 1;
-    (a == black ? r.whitePrisoners : r.blackPrisoners) -= 1;
+    PrisonersTakenOf(r, a) -= 1;
   }
 }
 
