@@ -73,9 +73,9 @@ void TForm1::SpeedButton12Click() {
       PlayClickSound();
       SetGlyphFrom(SpeedButton12, Image11);
       SetGlyphFrom(SpeedButton13, Image17);
+      // Each chain put back shows the prisoners it gives back.
       while (PutBackLastDeadChain(record)) {
       }
-      ShowPrisoners();
       record.gameMode = noGame;
       record.endPhase = gameOver;
       ClearMessages();

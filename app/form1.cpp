@@ -19,11 +19,6 @@ void TForm1::RedrawLastStoneWithoutDot() {
   if (record.boardColour[last] == white) DrawWhiteStone(PointToX(last), PointToY(last));
 }
 
-void TForm1::ShowPrisoners() {
-  Say(TextSlot::Memo3, std::to_string(record.blackPrisoners));
-  Say(TextSlot::Memo6, std::to_string(record.whitePrisoners));
-}
-
 void TForm1::SetGlyphFrom(SpeedButton* button, const QLabel* picture) {
   button->SetGlyph(picture->pixmap());
 }

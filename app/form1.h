@@ -33,9 +33,6 @@ class TForm1 : public Form1Base {
   int CheckLegalMove();
   // The human's stone at the cursor box, then the computer's turn.
   void HumanMove();
-  // Puts chosenMove on the board for black or white, with the last-move dot.
-  void PlaceBlackStone();
-  void PlaceWhiteStone();
   // The computer's think and move, with the hourglass while it thinks.
   void ComputerMove();
   void ShowHint();
@@ -98,7 +95,6 @@ class TForm1 : public Form1Base {
   const std::string& ComputerName() const;
   // The real game has used all its moves: it ends as after two passes.
   bool EndAtMoveLimit();
-  void ShowPrisoners();
   // The glyph of a hidden picture on an end-phase button.
   static void SetGlyphFrom(SpeedButton* button, const QLabel* picture);
 };

@@ -76,28 +76,17 @@ void TForm1::HumanMove() {
   if (CheckLegalMove() == 0) return;
   if (record.gameMode == againstComputer) {
     // The human's colour is fixed by the settings, whatever the move count.
-    if (record.moverIsBlack == 1) {
-      PlaceWhiteStone();
-    } else {
-      PlaceBlackStone();
-    }
+    PlaceStone(record.humanColour);
     PlaySound("stone.wav");
     if (EndAtMoveLimit()) return;
     ComputerMove();
   } else {
-    if (IsBlackToMove(record)) {
-      PlaceBlackStone();
-    } else {
-      PlaceWhiteStone();
-    }
+    PlaceStone(IsBlackToMove(record) ? black : white);
     PlaySound("stone.wav");
     EndAtMoveLimit();
   }
 }
 
-void TForm1::PlaceBlackStone() { PlaceStone(black); }
-
-void TForm1::PlaceWhiteStone() { PlaceStone(white); }
 
 void TForm1::PlaceStone(int colour) {
   const int p = record.chosenMove;
