@@ -337,8 +337,9 @@ void PressThreeLibertyChain(GameRecord& r, int a, int b, int s) {
   for (int i = 0; i < 3; ++i) {
     if (ext[i] == 3 && HasNeighbourUnderFourLiberties(r, b, l.p[i])) pressing = true;
   }
-  pressing = pressing || NextEmptyNeighbourIsShort(r, a, b, p2, p3, p1) ||
-             NextEmptyNeighbourIsShort(r, a, b, p2, p1, p3) || NextEmptyNeighbourIsShort(r, a, b, p3, p1, p2);
+  for (const auto& t : Liberties::order) {
+    pressing = pressing || NextEmptyNeighbourIsShort(r, a, b, l.p[t.m], l.p[t.n], l.p[t.p]);
+  }
   if (!pressing) return;
   // 10. Eye points.
   for (const auto& t : Liberties::order) {
