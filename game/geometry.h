@@ -38,6 +38,19 @@ constexpr std::array<int, 2> AcrossSteps(int k) { return {AcrossStep(k), -Across
 constexpr int XStepOf(int d) { return d > 0 ? 21 : -21; }
 constexpr int YStepOf(int d) { return d - XStepOf(d); }
 
+// The four corners around s in the order +21 with +1 and -1, then -21 with +1
+// and -1: visit(u, v, e) gets the two neighbours s+side and s+across and the
+// diagonal point e between them. True at the first corner visit accepts.
+template <class Visit>
+bool AnyCorner(int s, Visit visit) {
+  for (int side : {21, -21}) {
+    for (int across : {1, -1}) {
+      if (visit(s + side, s + across, s + side + across)) return true;
+    }
+  }
+  return false;
+}
+
 // One orientation of a shape around the point s, so that a rule written once
 // is tried over its mirror and turned copies: a canonical offset (dx, dy), as
 // in s + 21·dx + dy, has its axes exchanged first when swap is set, then dx

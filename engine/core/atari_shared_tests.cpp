@@ -27,19 +27,6 @@ constexpr bool IsCornerWeakLabel(int label) {
   return label >= closedTwiceLabel && statusDigit(label) <= weakInClassDigitMost;
 }
 
-// The four corners around s in the order +21 with +1 and -1, then -21 with +1
-// and -1: visit(u, v, e) gets the two neighbours s+side and s+across and the
-// diagonal point e between them. True at the first corner visit accepts.
-template <class Visit>
-bool AnyCorner(int s, Visit visit) {
-  for (int side : {21, -21}) {
-    for (int across : {1, -1}) {
-      if (visit(s + side, s + across, s + side + across)) return true;
-    }
-  }
-  return false;
-}
-
 // The pair of x stones u, v around a y stone is split: different chains, one
 // of them not rated weak by the node, one of a group whose digit is below 4.
 bool Splits(const GameRecord& r, int u, int v) {

@@ -169,16 +169,9 @@ void GiveUpLostChain(GameRecord& r, int a, int b, int chain, int d, int value) {
 // A stone of b in atari, of another chain, on a diagonal of s next to the
 // enemy chain e: the capture of e would save it too.
 bool IsLinkedThroughCapture(const GameRecord& r, int b, int s, int chain, int e) {
-  for (int side : {21, -21}) {
-    for (int across : {1, -1}) {
-      const int t = s + side + across;
-      if (HoldsWithLiberties(r, t, b, 1) && ChainOf(r, t) != chain &&
-          (ChainOf(r, s + side) == e || ChainOf(r, s + across) == e)) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return AnyCorner(s, [&](int u, int v, int t) {
+    return HoldsWithLiberties(r, t, b, 1) && ChainOf(r, t) != chain && (ChainOf(r, u) == e || ChainOf(r, v) == e);
+  });
 }
 
 // One side of the edge rescue, seen through a frame whose (0, 1) is the friend
