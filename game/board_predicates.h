@@ -53,6 +53,15 @@ inline int ChainOf(const GameRecord& r, int p) {
   return chain > 0 && chain < chainTableSize ? chain : 0;
 }
 
+// Calls visit(along) for each line through p that is the second from an
+// edge, the column first: along = 1 on the second column (edgeDistanceX 2),
+// 21 on the second row (edgeDistanceY 2). True at the first visit that accepts.
+template <class Visit>
+bool AnySecondLineThrough(const GameRecord& r, int p, Visit visit) {
+  if (r.edgeDistanceX[p] == 2 && visit(1)) return true;
+  return r.edgeDistanceY[p] == 2 && visit(21);
+}
+
 // The line q stands on, counted from the edge that step (±21 along x, ±1
 // along y) leads to: 1 on that edge.
 inline int LinesToEdge(const GameRecord& r, int q, int step) {

@@ -80,8 +80,7 @@ bool IsStoneAgainstSecondLine(const GameRecord& r, int a, int s, int d) {
     const int n = d + step;
     if (Holds(r, n, a) && r.chainLiberties[n] > 1) return false;
   }
-  return (r.groupLabel[s + 1] == r.groupLabel[s - 1] && r.edgeDistanceX[d] == secondLine) ||
-         (r.groupLabel[s + 21] == r.groupLabel[s - 21] && r.edgeDistanceY[d] == secondLine);
+  return AnySecondLineThrough(r, d, [&](int along) { return r.groupLabel[s + along] == r.groupLabel[s - along]; });
 }
 
 // A stone of a that has just taken a ko at d: b puts the first two-liberty
@@ -121,8 +120,7 @@ bool IsSingleStoneGivenUp(GameRecord& r, int a, int b, int s, int chain, int d) 
   const auto opponentsSide = [&](int p, int q) {
     return r.groupLabel[p] >= sideCodeFrom && r.groupLabel[q] >= sideCodeFrom;
   };
-  if (r.edgeDistanceX[d] == secondLine && !opponentsSide(d + 1, d - 1)) return false;
-  if (r.edgeDistanceY[d] == secondLine && !opponentsSide(d + 21, d - 21)) return false;
+  if (AnySecondLineThrough(r, d, [&](int along) { return !opponentsSide(d + along, d - along); })) return false;
   return r.escapeLiberties[chain] != 3 || !FindPressableTwoLibertyNeighbour(r, a, s);
 }
 

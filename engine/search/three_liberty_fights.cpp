@@ -192,8 +192,7 @@ bool ApproachFails(const NodeView& n, const Liberties& l, const std::array<int, 
   const int p = l.p[t.p];
   const int m = l.p[t.m];
   const int o = l.p[t.n];
-  if (r.edgeDistanceX[p] == 2 && n.Empty(p + 1) && n.Empty(p - 1)) return true;
-  if (r.edgeDistanceY[p] == 2 && n.Empty(p + 21) && n.Empty(p - 21)) return true;
+  if (AnySecondLineThrough(r, p, [&](int along) { return n.Empty(p + along) && n.Empty(p - along); })) return true;
   if (TryMoveThenCaptureIfNeeded(r, n.b, n.a, own[t.m], own[t.n], m, o, p) == 0 &&
       (!ReadTwoMoveCapture(r, n.b, n.a, r.moveCount, m, o, p) || !ReadTwoMoveCapture(r, n.b, n.a, r.moveCount, o, m, p))) {
     return true;

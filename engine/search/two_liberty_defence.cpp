@@ -436,15 +436,10 @@ int ConnectingExtension(GameRecord& r, int b, int p, int label, int q) {
 bool SecondLinePairOpen(const GameRecord& r, int x, int p, int q) {
   if (!ArePointsAdjacent(p, q)) return false;
   const auto open = [&](int point) {
-    // A second column runs along ±1, a second row along ±21.
-    for (const auto& [line, along] : {std::pair{r.edgeDistanceX[point], 1}, std::pair{r.edgeDistanceY[point], 21}}) {
-      if (line != 2) continue;
-      if (IsEmpty(r, point + along) && IsEmpty(r, point - along) && !Holds(r, point + 2 * along, x) &&
-          !Holds(r, point - 2 * along, x)) {
-        return true;
-      }
-    }
-    return false;
+    return AnySecondLineThrough(r, point, [&](int along) {
+      return IsEmpty(r, point + along) && IsEmpty(r, point - along) && !Holds(r, point + 2 * along, x) &&
+             !Holds(r, point - 2 * along, x);
+    });
   };
   return open(p) && open(q);
 }
