@@ -6,5 +6,6 @@ namespace go {
 
 // The matchers come later; until then no shape matches.
 int MatchCornerSideEyeShapes(GameRecord&) { return noEyeShapeMatch; }
+int MatchRegionEyeShapes(GameRecord&) { return noEyeShapeMatch; }
 
 }  // namespace go

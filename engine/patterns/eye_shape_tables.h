@@ -13,4 +13,9 @@ constexpr int noEyeShapeMatch = -1;
 // chain eyeChainId for the owner eyeOwnerColour, or noEyeShapeMatch.
 int MatchCornerSideEyeShapes(GameRecord& r);
 
+// The eye value of the first eye-space shape that matches the enclosed region
+// of eyeRegionSize points owned by eyeOwnerColour for the group eyeGroupLabel,
+// or noEyeShapeMatch; a hit marks the shape's vital point.
+int MatchRegionEyeShapes(GameRecord& r);
+
 }  // namespace go
