@@ -1,5 +1,5 @@
-// Tests of the shape predicates and probes of the liberty rule books: a true
-// and false table per operation, and one check that every probe puts the board back.
+// Tests of the shape predicates and probes of the liberty rule books, each
+// with its near misses; the check that every probe puts the board back is beside it.
 #include "engine/rulebooks/shape_predicates.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/rulebooks/liberty_reading_probes.h"
+#include "engine/rulebooks/liberty_shape_tests.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 
@@ -113,6 +115,27 @@ TEST(HasNoUnansweredAtari, APassOrAnEmptiedEntryIsNoStoneOfAnyChain) {
   EXPECT_FALSE(HasNoUnansweredAtari(*r, chain, 0, 0, 0));
   EXPECT_TRUE(HasNoUnansweredAtari(*r, 0, 0, 0, 0)) << "chain 0 walks no pass";
   EXPECT_TRUE(HasNoUnansweredAtari(*r, chain, 0, 0, At(2, 1))) << "the atari at b is left out";
+}
+
+
+TEST(IsPlayableLiberty, TakesAnOffBoardNeighbourForTheOtherColour) {
+  // The corner (1,1) between white's (2,1) and (1,2), neither in atari.
+  auto r = MakePosition(". O . .\nO . . .\n. . . .");
+  EXPECT_FALSE(IsPlayableLiberty(*r, black, At(1, 1)));
+  EXPECT_TRUE(IsPlayableLiberty(*r, white, At(1, 1)));
+  EXPECT_TRUE(IsPlayableLiberty(*r, black, At(3, 1))) << "an empty neighbour";
+}
+
+TEST(SelfAtariLibertyProbe, MarksAnEmptyLibertyEvenWhenItAnswersNo) {
+  auto r = MakePosition(". . . . . .\n. . . . . .\n. . . . . .\n. . . . . .\n. . . . X .");
+  r->patAnswer = 0;
+  EXPECT_FALSE(SelfAtariLibertyProbe(*r, black, white, At(5, 5), At(6, 5)));
+  EXPECT_EQ(r->regionOwner[At(6, 5)], 1);
+  EXPECT_EQ(r->patAnswer, 1);
+  r->regionOwner[At(6, 5)] = 0;
+  r->patAnswer = 0;
+  EXPECT_FALSE(SelfAtariLibertyProbe(*r, black, white, At(5, 5), At(5, 5))) << "an occupied point";
+  EXPECT_EQ(r->patAnswer, 0);
 }
 
 }  // namespace
