@@ -88,9 +88,20 @@ inline int OtherLiberty(const GameRecord& r, int chain, int q) {
   return r.firstLiberty[chain] == q ? r.secondLiberty[chain] : r.firstLiberty[chain];
 }
 
+// A per-chain table read for the chain of the stone at p; 0 at a point that
+// holds no stone (an empty point, marked or not, a probe block, a cell off the
+// board), whatever entry 0 of the table holds.
+inline int ChainValueOf(const GameRecord& r, const ChainTable& table, int p) {
+  const int chain = ChainOf(r, p);
+  return chain == 0 ? 0 : table[chain];
+}
+
 // The status digit stored for the chain of the stone at p (chainStatusDigit);
-// entry 0 for a point without a chain.
-inline int ChainStatusOf(const GameRecord& r, int p) { return r.chainStatusDigit[ChainOf(r, p)]; }
+// 0 for a point without a chain.
+inline int ChainStatusOf(const GameRecord& r, int p) { return ChainValueOf(r, r.chainStatusDigit, p); }
+
+// The liberties of the chain through the stone at p; 0 where no stone stands.
+inline int LibertiesOf(const GameRecord& r, int p) { return IsStone(r, p) ? r.chainLiberties[p] : 0; }
 
 // ---- colours ----
 
@@ -143,6 +154,10 @@ constexpr bool IsCaughtLabel(int label) { return label < 0; }
 
 // A positive label: a stone neither capturable nor dead (0 is no label yet).
 constexpr bool IsNotCaughtLabel(int label) { return label > 0; }
+
+// Labelled settled: a label above 0 or below -15, one the analysis did not
+// mark as capturable (-15 to 0).
+constexpr bool IsLabelledSettled(int label) { return label > 0 || label < settledLabelBelow; }
 
 // The caught labels the neighbour-chain tests look for: -14 to -1.
 constexpr bool IsCatchableNeighbourLabel(int label) { return label >= catchableNeighbourFrom && IsCaughtLabel(label); }

@@ -2,6 +2,8 @@
 // once at its newest stone, every listed stone, and every listed stone of one chain.
 #pragma once
 
+#include <type_traits>
+
 #include "game/board_predicates.h"
 
 namespace go {
@@ -16,6 +18,24 @@ void WalkChains(const GameRecord& r, Visit visit) {
     if (s <= 0 || ChainOf(r, s) != expected) continue;
     ++expected;
     if (visit(expected - 1, s)) return;
+  }
+}
+
+// The stone walk of the rule books: calls visit(s) for every move-list entry,
+// newest first, a point played twice visited twice and a point whose stone was
+// captured visited like the others (the rules' own tests find no stone there).
+// A pass (0) is left out: no board point stands around it. A visit that
+// answers true ends the walk.
+template <class Visit>
+void WalkMoveEntries(const GameRecord& r, Visit visit) {
+  for (int i = r.moveCount; i >= 1; --i) {
+    const int s = r.moveList[i];
+    if (s <= 0) continue;
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, int>, bool>) {
+      if (visit(s)) return;
+    } else {
+      visit(s);
+    }
   }
 }
 

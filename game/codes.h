@@ -50,9 +50,12 @@ constexpr int deadRaceLabelBelow = -12;   // below: dead, and taken into the ref
 constexpr int catchableNeighbourFrom = -14;  // -14 to -1: the caught labels the neighbour-chain tests look for
 // The three-liberty attack's eye test:
 constexpr int eyeTestStandingBelow = -15;  // below: a caught label the test counts as a standing wall, like a positive one
+constexpr int settledLabelBelow = -15;     // below, like above 0: labelled settled, a stone not marked capturable
 
 // The status digit of a group label: its last decimal digit, 0 to 8 on a
-// stone of a group that is not given up (above 5 the group lives).
+// stone of a group that is not given up (above 5 the group lives). Every
+// reader takes the digit through here: for a negative label it is the
+// truncating remainder, negative too (-12 gives -2, -1 gives -1).
 constexpr int statusDigit(int label) { return label % 10; }
 
 // ---- groupLabel on empty points: region codes (0: not classified) ----

@@ -51,21 +51,6 @@ bool AnyCorner(int s, Visit visit) {
   return false;
 }
 
-// One orientation of a shape around the point s, so that a rule written once
-// is tried over its mirror and turned copies: a canonical offset (dx, dy), as
-// in s + 21·dx + dy, has its axes exchanged first when swap is set, then dx
-// multiplied by mx and dy by my.
-struct PointFrame {
-  int s;
-  bool swap;
-  int mx;
-  int my;
-
-  constexpr int At(int dx, int dy) const {
-    return swap ? s + 21 * dy * mx + dx * my : s + 21 * dx * mx + dy * my;
-  }
-};
-
 // The point at column x and row y of the grid (both 6..14 on the board).
 constexpr int PointAt(int x, int y) { return x * 21 + y; }
 

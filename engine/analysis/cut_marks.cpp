@@ -4,6 +4,7 @@
 
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
+#include "game/rule_frame.h"
 #include "engine/core/capture_probes.h"
 #include "engine/core/capture_queries.h"
 #include "engine/core/reading_board.h"
@@ -11,55 +12,23 @@
 namespace go {
 namespace {
 
-// One orientation of a shape around the stone s, with the edge tests the cut
-// rules make through it.
-struct Frame : PointFrame {
-  // The edge distance across the canonical y direction.
-  int EdgeY(const GameRecord& r) const { return swap ? r.edgeDistanceX[s] : r.edgeDistanceY[s]; }
-
-  // True when the stone stands on the canonical line y = line, seen through
-  // this orientation (a mirrored axis counts the line from the other edge).
-  bool OnLineY(const GameRecord& r, int line) const {
-    const int coordinate = swap ? r.pointX[s] : r.pointY[s];
-    const bool mirrored = swap ? mx < 0 : my < 0;
-    return coordinate == (mirrored ? 20 - line : line);
-  }
-};
-
-constexpr Frame Canonical(int s) { return {s, false, 1, 1}; }
-
-// The facts of the stone s that every rule reads.
-struct Shape {
-  GameRecord& r;
-  int own;
-  int opp;
+// The facts of the stone s that every rule reads, and the marks the rules write.
+struct Shape : PointView {
+  GameRecord& board;
   int closure;  // bordersBlack or bordersWhite
   int mark;     // 1 black, 2 white
 
   Shape(GameRecord& rec, int s)
-      : r(rec),
-        own(rec.boardColour[s]),
-        opp(Opponent(rec.boardColour[s])),
-        closure(SideCode(own)),
-        mark(CutMarkOf(own)) {}
+      : PointView(rec, rec.boardColour[s]), board(rec), closure(SideCode(x)), mark(CutMarkOf(x)) {}
 
-  bool Own(int p) const { return r.boardColour[p] == own; }
-  bool Opp(int p) const { return r.boardColour[p] == opp; }
-  bool Empty(int p) const { return IsEmpty(r, p); }
-  int Libs(int p) const { return Stone(p) ? r.chainLiberties[p] : 0; }
-  bool Stone(int p) const { return IsStone(r, p); }
-  bool OppWith(int p, int moreThan) const { return Opp(p) && Libs(p) > moreThan; }
+  bool OppWith(int p, int moreThan) const { return O(p) && Lib(p) > moreThan; }
   // Exactly one of the two points is an own stone and the other is empty.
-  bool OneOwnOneEmpty(int p, int q) const { return (Own(p) && Empty(q)) || (Own(q) && Empty(p)); }
+  bool OneOwnOneEmpty(int p, int q) const { return OneHoldsOtherEmpty(r, p, q, x); }
   // The chain through the stone at p is a ko-like stone or has a recapture.
-  bool KoOrSnapback(int p) const {
-    const int c = ChainOf(r, p);
-    return c != 0 && (r.koShapeFlag[c] != 0 || r.snapbackPartner[c] != 0);
-  }
-  void Close(int p) const { r.groupLabel[p] = closure; }
-  void CutMark(int p) const { r.vitalPoints[p] = r.vitalPoints[p] != 0 ? cutMarkBoth : mark; }
+  bool KoOrSnapback(int p) const { return OfChain(r.koShapeFlag, p) != 0 || OfChain(r.snapbackPartner, p) != 0; }
+  void Close(int p) const { board.groupLabel[p] = closure; }
+  void CutMark(int p) const { board.vitalPoints[p] = board.vitalPoints[p] != 0 ? cutMarkBoth : mark; }
 };
-
 
 // The point of move n when the stone there stands in a chain with at least
 // minLibs liberties, else 0.
@@ -70,12 +39,12 @@ int MoveStone(const GameRecord& r, int n, int minLibs) {
 }
 
 // The diagonal pair of s toward the canonical s+22, in one orientation.
-void DiagonalPair(const Shape& k, const Frame& f) {
-  GameRecord& r = k.r;
+void DiagonalPair(const Shape& k, const CopyAt& f) {
+  GameRecord& r = k.board;
   const int d = f.At(1, 1);
   const int p = f.At(1, 0);
   const int q = f.At(0, 1);
-  if (!k.Own(d) || k.Libs(d) <= 1 || k.Own(p) || k.Own(q)) return;
+  if (!k.X(d) || k.Lib(d) <= 1 || k.X(p) || k.X(q)) return;
   struct Cut {
     int point;
     int other;  // the other cutting point
@@ -85,14 +54,14 @@ void DiagonalPair(const Shape& k, const Frame& f) {
   const Cut cuts[2] = {{p, q, f.At(1, -1), f.At(2, 0)}, {q, p, f.At(-1, 1), f.At(0, 2)}};
   for (const Cut& c : cuts) {
     if (!k.Empty(c.point)) continue;
-    auto koStone = [&](int n) { return k.Stone(n) && k.Libs(n) == 1 && k.KoOrSnapback(n); };
+    auto koStone = [&](int n) { return k.Stone(n) && k.Lib(n) == 1 && k.KoOrSnapback(n); };
     if (koStone(c.side1) || koStone(c.side2)) {
       if (k.OppWith(c.other, 1)) r.vitalPoints[c.point] = k.mark;
       continue;
     }
-    if (IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, c.point)) {
+    if (IsCapturableIfPlayed(r, k.o, k.x, r.moveCount, c.point)) {
       k.Close(c.point);
-    } else if (k.Opp(c.other) && (k.Libs(c.other) > 1 || k.KoOrSnapback(c.other))) {
+    } else if (k.O(c.other) && (k.Lib(c.other) > 1 || k.KoOrSnapback(c.other))) {
       r.vitalPoints[c.point] = k.mark;
     }
   }
@@ -102,35 +71,35 @@ void DiagonalPair(const Shape& k, const Frame& f) {
 // stone) is answered, with the empty side point `side`, the ends e1/e2 beside
 // s and K on the pushed side.
 bool PushAnswered(const Shape& k, int push, int side, int nearEnd, int farEnd, int g) {
-  GameRecord& r = k.r;
-  if (k.Libs(push) == 2) {
+  GameRecord& r = k.board;
+  if (k.Lib(push) == 2) {
     if (k.OneOwnOneEmpty(nearEnd, farEnd)) return true;
-    const bool twoLibEnd = (k.Opp(nearEnd) && k.Libs(nearEnd) == 2) || (k.Opp(farEnd) && k.Libs(farEnd) == 2);
-    if (twoLibEnd && LibertiesAfterMove(r, k.own, side) > 2) return true;
+    const bool twoLibEnd = (k.O(nearEnd) && k.Lib(nearEnd) == 2) || (k.O(farEnd) && k.Lib(farEnd) == 2);
+    if (twoLibEnd && LibertiesAfterMove(r, k.x, side) > 2) return true;
   }
-  return IsGapDefended(r, k.opp, k.own, farEnd, nearEnd, side, g);
+  return IsGapDefended(r, k.o, k.x, farEnd, nearEnd, side, g);
 }
 
 // An end of the jump can be taken by the opponent: a stone of its own in atari
 // that can still escape, or an empty point it can hold after the exchange at
 // the gap (or at once when the stone beside it is short of liberties).
 bool EndCanBeTaken(const Shape& k, int end, int otherEnd, int g, int libsBeside) {
-  GameRecord& r = k.r;
-  if (k.Opp(end) && k.Libs(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
+  GameRecord& r = k.board;
+  if (k.O(end) && k.Lib(end) == 1) return r.escapeLiberties[ChainOf(r, end)] != 0;
   if (!k.Empty(end)) return false;
-  return libsBeside < 3 || IsSafeAfterExchange(r, k.opp, k.own, end, otherEnd, g);
+  return libsBeside < 3 || IsSafeAfterExchange(r, k.o, k.x, end, otherEnd, g);
 }
 
 // The one-point jump of s toward the canonical K = s+42, in one orientation.
 // True when the rule stops here, so that the other direction is not tried.
-bool OnePointJump(const Shape& k, const Frame& f) {
-  GameRecord& r = k.r;
+bool OnePointJump(const Shape& k, const CopyAt& f) {
+  GameRecord& r = k.board;
   const int s = f.s;
   const int kk = f.At(2, 0);
   const int g = f.At(1, 0);
   const int l = f.At(1, -1);
   const int rr = f.At(1, 1);
-  if (!k.Empty(g) || !k.Own(kk) || k.Libs(kk) <= 1) return false;
+  if (!k.Empty(g) || !k.X(kk) || k.Lib(kk) <= 1) return false;
   // The ends of the jump: beside s and beside K, on the low and high y sides.
   const int sLow = f.At(0, -1);
   const int sHigh = f.At(0, 1);
@@ -139,17 +108,17 @@ bool OnePointJump(const Shape& k, const Frame& f) {
 
   if (k.Empty(l) && k.Empty(rr)) {
     k.Close(g);
-  } else if (k.Empty(l) && (k.Opp(rr) || k.Libs(rr) == 1)) {
+  } else if (k.Empty(l) && (k.O(rr) || k.Lib(rr) == 1)) {
     k.Close(l);
-  } else if (k.Empty(rr) && (k.Opp(l) || k.Libs(l) == 1)) {
+  } else if (k.Empty(rr) && (k.O(l) || k.Lib(l) == 1)) {
     k.Close(rr);
   }
 
   if (ChainOf(r, s) != ChainOf(r, kk)) {
-    bool cut = k.Opp(l) && k.Opp(rr);
-    if (!cut) cut = f.EdgeY(r) == 1 && (k.OppWith(l, 2) || k.OppWith(rr, 2));
+    bool cut = k.O(l) && k.O(rr);
+    if (!cut) cut = f.RowEdgeDistance(r) == 1 && (k.OppWith(l, 2) || k.OppWith(rr, 2));
     if (!cut) {
-      cut = (k.Own(l) && k.Libs(l) == 1 && !k.Own(rr)) || (k.Own(rr) && k.Libs(rr) == 1 && !k.Own(l));
+      cut = (k.X(l) && k.Lib(l) == 1 && !k.X(rr)) || (k.X(rr) && k.Lib(rr) == 1 && !k.X(l));
     }
     if (!cut && k.Empty(l) && k.OppWith(rr, 1)) cut = !PushAnswered(k, rr, l, sLow, kLow, g);
     if (!cut && k.Empty(rr) && k.OppWith(l, 1)) cut = !PushAnswered(k, l, rr, sHigh, kHigh, g);
@@ -160,14 +129,14 @@ bool OnePointJump(const Shape& k, const Frame& f) {
   }
 
   if (k.Empty(l) && k.Empty(rr)) {
-    bool cut = (k.Libs(s) == 2 && !k.Own(sHigh) && !k.Own(sLow)) ||
-               (k.Libs(kk) == 2 && !k.Own(kLow) && !k.Own(kHigh));
+    bool cut = (k.Lib(s) == 2 && !k.X(sHigh) && !k.X(sLow)) ||
+               (k.Lib(kk) == 2 && !k.X(kLow) && !k.X(kHigh));
     const int flanks[4][2] = {{sHigh, sLow}, {kHigh, kLow}, {sHigh, kLow}, {kHigh, sLow}};
     for (int i = 0; i < 4 && !cut; ++i) {
       const int x = flanks[i][0];
       const int y = flanks[i][1];
       if (!k.OppWith(x, 1) || !k.OppWith(y, 1)) continue;
-      cut = (k.Libs(x) >= 4 && k.Libs(y) >= 4) || !CanAttackFlankingChain(r, k.opp, k.own, x, y, rr, l, g);
+      cut = (k.Lib(x) >= 4 && k.Lib(y) >= 4) || !CanAttackFlankingChain(r, k.o, k.x, x, y, rr, l, g);
     }
     if (cut) {
       k.CutMark(g);
@@ -175,13 +144,13 @@ bool OnePointJump(const Shape& k, const Frame& f) {
     }
   }
 
-  if (k.Own(l) && k.OppWith(rr, 2) && !k.Own(sLow) && !k.Own(kLow) &&
-      EndCanBeTaken(k, sLow, kLow, g, k.Libs(s)) && EndCanBeTaken(k, kLow, sLow, g, k.Libs(kk))) {
+  if (k.X(l) && k.OppWith(rr, 2) && !k.X(sLow) && !k.X(kLow) &&
+      EndCanBeTaken(k, sLow, kLow, g, k.Lib(s)) && EndCanBeTaken(k, kLow, sLow, g, k.Lib(kk))) {
     r.vitalPoints[g] = cutMarkJumpEnds;
     return true;
   }
-  if (k.Own(rr) && k.OppWith(l, 2) && !k.Own(sHigh) && !k.Own(kHigh) &&
-      EndCanBeTaken(k, sHigh, kHigh, g, k.Libs(s)) && EndCanBeTaken(k, kHigh, sHigh, g, k.Libs(kk))) {
+  if (k.X(rr) && k.OppWith(l, 2) && !k.X(sHigh) && !k.X(kHigh) &&
+      EndCanBeTaken(k, sHigh, kHigh, g, k.Lib(s)) && EndCanBeTaken(k, kHigh, sHigh, g, k.Lib(kk))) {
     r.vitalPoints[g] = cutMarkJumpEnds;
     return true;
   }
@@ -200,8 +169,8 @@ bool OnePointJump(const Shape& k, const Frame& f) {
                        {kHigh, sHigh, f.At(1, 2)}};
   for (const End& e : ends) {
     bool strong = k.OppWith(e.point, 2);
-    if (!strong && k.Opp(e.point) && k.Libs(e.point) == 2) strong = k.Opp(e.partner1) || k.Opp(e.partner2);
-    if (!strong && k.Empty(e.point)) strong = LibertiesAfterMove(r, k.opp, e.point) >= 4;
+    if (!strong && k.O(e.point) && k.Lib(e.point) == 2) strong = k.O(e.partner1) || k.O(e.partner2);
+    if (!strong && k.Empty(e.point)) strong = LibertiesAfterMove(r, k.o, e.point) >= 4;
     if (!strong) return false;
   }
   k.CutMark(g);
@@ -210,15 +179,15 @@ bool OnePointJump(const Shape& k, const Frame& f) {
 
 // The knight's move of s toward the canonical K = s+43, in one orientation.
 // True when the rule stops here, so that the later orientations are not tried.
-bool KnightsMove(const Shape& k, const Frame& f) {
-  GameRecord& r = k.r;
+bool KnightsMove(const Shape& k, const CopyAt& f) {
+  GameRecord& r = k.board;
   const int s = f.s;
   const int kk = f.At(2, 1);
   const int a = f.At(1, 0);
   const int b = f.At(1, 1);
   const int c = f.At(2, 0);
   const int d = f.At(0, 1);
-  if (!k.Empty(a) || !k.Empty(b) || !k.Own(kk) || k.Libs(kk) <= 1 || k.Own(d) || k.Own(c)) return false;
+  if (!k.Empty(a) || !k.Empty(b) || !k.X(kk) || k.Lib(kk) <= 1 || k.X(d) || k.X(c)) return false;
   const int lowA = f.At(1, -1);   // s+20 canonical
   const int lowK = f.At(2, -1);   // s+41
   const int highS = f.At(0, 2);   // s+2
@@ -226,18 +195,18 @@ bool KnightsMove(const Shape& k, const Frame& f) {
 
   if (k.OppWith(lowA, 2) || k.OppWith(c, 2) || k.OppWith(lowK, 2)) {
     k.Close(b);
-  } else if (k.Libs(s) > 2) {
+  } else if (k.Lib(s) > 2) {
     k.Close(a);
   }
 
   if (r.vitalPoints[a] != 0 || r.vitalPoints[b] != 0) return false;
 
   if (k.OppWith(c, 1) && !k.OneOwnOneEmpty(highS, highB)) {
-    const bool roomyCentre = f.OnLineY(r, 12) && k.Libs(kk) > 3 && k.Empty(d) && k.Empty(f.At(-1, 1)) &&
+    const bool roomyCentre = f.Row(r) == 12 && k.Lib(kk) > 3 && k.Empty(d) && k.Empty(f.At(-1, 1)) &&
                              k.Empty(highS) && k.Empty(highB);
     if (!roomyCentre) {
-      const bool cuts = (k.Libs(c) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, c), b, a)) ||
-                        (k.Libs(c) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, b));
+      const bool cuts = (k.Lib(c) == 2 && !IsLadderAfterAtari(r, k.o, k.x, ChainOf(r, c), b, a)) ||
+                        (k.Lib(c) > 2 && !IsCapturableIfPlayed(r, k.o, k.x, r.moveCount, b));
       if (cuts) {
         r.vitalPoints[b] = k.mark;
         return true;
@@ -245,22 +214,22 @@ bool KnightsMove(const Shape& k, const Frame& f) {
     }
   }
   if (k.OppWith(d, 1) && !k.OneOwnOneEmpty(lowA, lowK)) {
-    const bool roomyCentre = f.OnLineY(r, 7) && k.Libs(s) > 3 && k.Empty(lowA) && k.Empty(lowK) && k.Empty(c) &&
+    const bool roomyCentre = f.Row(r) == 7 && k.Lib(s) > 3 && k.Empty(lowA) && k.Empty(lowK) && k.Empty(c) &&
                              k.Empty(f.At(3, 0));
     if (!roomyCentre) {
-      const bool cuts = (k.Libs(d) == 2 && !IsLadderAfterAtari(r, k.opp, k.own, ChainOf(r, d), a, b)) ||
-                        (k.Libs(d) > 2 && !IsCapturableIfPlayed(r, k.opp, k.own, r.moveCount, a));
+      const bool cuts = (k.Lib(d) == 2 && !IsLadderAfterAtari(r, k.o, k.x, ChainOf(r, d), a, b)) ||
+                        (k.Lib(d) > 2 && !IsCapturableIfPlayed(r, k.o, k.x, r.moveCount, a));
       if (cuts) {
         r.vitalPoints[a] = k.mark;
         return true;
       }
     }
   }
-  if (k.Empty(c) && (k.Opp(highB) || k.Opp(highS)) && (!k.Own(lowA) || k.Opp(lowK) || k.Opp(f.At(0, -1))) &&
+  if (k.Empty(c) && (k.O(highB) || k.O(highS)) && (!k.X(lowA) || k.O(lowK) || k.O(f.At(0, -1))) &&
       OpponentCanHoldPair(r, s, a, c, b)) {
     r.vitalPoints[b] = k.mark;
-  } else if (k.Empty(d) && (k.Opp(lowA) || k.Opp(lowK)) &&
-             (!k.Own(highB) || k.Opp(highS) || k.Opp(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
+  } else if (k.Empty(d) && (k.O(lowA) || k.O(lowK)) &&
+             (!k.X(highB) || k.O(highS) || k.O(f.At(2, 2))) && OpponentCanHoldPair(r, s, b, d, a)) {
     r.vitalPoints[a] = k.mark;
   }
   return false;
@@ -270,29 +239,24 @@ bool KnightsMove(const Shape& k, const Frame& f) {
 
 void MarkDiagonalShapePoints(GameRecord& r) {
   // The four shapes in their order: toward s+21, s-21, s+1, s-1.
-  static constexpr struct {
-    bool swap;
-    int mx;
-    int my;
-  } shapes[4] = {{false, 1, 1}, {false, -1, 1}, {true, 1, 1}, {true, 1, -1}};
   for (int n = r.moveCount; n >= 1; --n) {
     const int s = MoveStone(r, n, 2);
     if (s == 0 || r.chainLiberties[s] != 2) continue;
     const Shape k(r, s);
-    for (const auto& shape : shapes) {
-      const Frame f{s, shape.swap, shape.mx, shape.my};
+    for (const Copy& c : sideCopies) {
+      const CopyAt f{s, c};
       const int l = f.At(1, 0);
-      if (!k.Empty(l) || !k.Own(f.At(2, 0))) continue;
+      if (!k.Empty(l) || !k.X(f.At(2, 0))) continue;
       int h = 0;
-      if (k.Empty(f.At(1, 1)) && k.Own(f.At(1, -1)) && k.Own(f.At(0, 1)) && k.Libs(f.At(2, 1)) > 1) {
+      if (k.Empty(f.At(1, 1)) && k.X(f.At(1, -1)) && k.X(f.At(0, 1)) && k.Lib(f.At(2, 1)) > 1) {
         h = f.At(1, 1);
-      } else if (k.Empty(f.At(1, -1)) && k.Own(f.At(1, 1)) && k.Own(f.At(0, -1)) && k.Libs(f.At(2, -1)) > 1) {
+      } else if (k.Empty(f.At(1, -1)) && k.X(f.At(1, 1)) && k.X(f.At(0, -1)) && k.Lib(f.At(2, -1)) > 1) {
         h = f.At(1, -1);
       }
       if (h == 0) continue;
-      if (LibertiesAfterMove(r, k.own, h) == 1 && LibertiesAfterMove(r, k.opp, h) > 2) {
-        const bool engineSide = IsMoverColour(r, k.own);
-        r.vitalPoints[l] = engineSide ? ShapeMarkOf(k.own) : otherSideShapeMark;
+      if (LibertiesAfterMove(r, k.x, h) == 1 && LibertiesAfterMove(r, k.o, h) > 2) {
+        const bool engineSide = IsMoverColour(r, k.x);
+        r.vitalPoints[l] = engineSide ? ShapeMarkOf(k.x) : otherSideShapeMark;
       }
       break;
     }
@@ -308,21 +272,21 @@ void MarkCutPoints(GameRecord& r, int s) {
 void MarkDiagonalPairCuts(GameRecord& r, int s) {
   if (!IsStone(r, s)) return;
   const Shape k(r, s);
-  DiagonalPair(k, Canonical(s));
-  DiagonalPair(k, Frame{s, false, -1, 1});
+  DiagonalPair(k, {s, {21, 1}});
+  DiagonalPair(k, {s, {-21, 1}});
 }
 
 void MarkOnePointJumpCuts(GameRecord& r, int s) {
   if (!IsStone(r, s)) return;
   const Shape k(r, s);
-  if (!OnePointJump(k, Canonical(s))) OnePointJump(k, Frame{s, true, 1, 1});
+  if (!OnePointJump(k, {s, {21, 1}})) OnePointJump(k, {s, {1, 21}});
 }
 
 void MarkKnightsMoveCuts(GameRecord& r, int s) {
   if (!IsStone(r, s)) return;
   const Shape k(r, s);
-  for (const Frame& f : {Canonical(s), Frame{s, false, 1, -1}, Frame{s, true, 1, 1}, Frame{s, true, -1, 1}}) {
-    if (KnightsMove(k, f)) break;
+  for (const Copy& c : {Copy{21, 1}, Copy{21, -1}, Copy{1, 21}, Copy{1, -21}}) {
+    if (KnightsMove(k, {s, c})) break;
   }
 }
 
@@ -331,13 +295,14 @@ void MarkAtariMouths(GameRecord& r) {
     const int s = MoveStone(r, n, 2);
     if (s == 0) continue;
     const Shape k(r, s);
-    for (const Frame& f : {Canonical(s), Frame{s, true, 1, 1}}) {
+    for (const Copy& c : axisCopies) {
+      const CopyAt f{s, c};
       const int mouth = f.At(1, 0);
-      if (!k.Stone(mouth) || k.Libs(mouth) != 1 || !k.Own(f.At(2, 0))) continue;
+      if (!k.Stone(mouth) || k.Lib(mouth) != 1 || !k.X(f.At(2, 0))) continue;
       const int chain = ChainOf(r, mouth);
       if (r.escapeLiberties[chain] == 0) continue;
       auto openSide = [&](int corner, int p, int q) {
-        return k.Own(corner) && k.Empty(p) && k.Empty(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
+        return k.X(corner) && k.Empty(p) && k.Empty(q) && r.groupLabel[p] != k.closure && r.groupLabel[q] != k.closure;
       };
       if (openSide(f.At(1, 1), f.At(0, 1), f.At(2, 1)) || openSide(f.At(1, -1), f.At(0, -1), f.At(2, -1))) {
         r.eyeShapeFlag[chain] = 1;
@@ -398,14 +363,13 @@ bool CanAttackFlankingChain(GameRecord& r, int opp, int own, int p1, int p2, int
   const int c = LibertiesAfterMove(r, own, q2);
   const int d = LibertiesAfterMove(r, own, q1);
   if (c <= 2 && d <= 2) return false;
-  auto libs = [&](int p) { return IsStone(r, p) ? r.chainLiberties[p] : 0; };
-  if ((c >= 3 && libs(p2) == 2) || (d >= 3 && libs(p1) == 2)) return true;
-  if (c > 2 && libs(p2) == 3 &&
+  if ((c >= 3 && LibertiesOf(r, p2) == 2) || (d >= 3 && LibertiesOf(r, p1) == 2)) return true;
+  if (c > 2 && LibertiesOf(r, p2) == 3 &&
       WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q2}}, 0,
                         [&](int t) { return IsChainCapturable(r, opp, own, t, p2); })) {
     return true;
   }
-  if (d >= 3 && libs(p1) == 3) {
+  if (d >= 3 && LibertiesOf(r, p1) == 3) {
     return WithReadingStones(r, r.moveCount, {{opp, q3}, {own, q1}}, 0,
                              [&](int t) { return IsChainCapturable(r, opp, own, t, p1); });
   }

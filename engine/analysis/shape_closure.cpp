@@ -8,70 +8,50 @@
 
 #include "engine/analysis/cut_marks.h"
 #include "game/board_predicates.h"
+#include "game/rule_frame.h"
 
 namespace go {
 namespace {
 
-// One copy of a rule's shape: the canonical offsets dx, dy (as in 21 * dx + dy)
-// are first mirrored by the signs and then, with swap, exchanged.
-struct Frame {
-  int signX;
-  int signY;
-  bool swap;
-};
-
-constexpr Frame canonicalFrame{1, 1, false};
-constexpr Frame xMirror{-1, 1, false};
-constexpr Frame yMirror{1, -1, false};
-constexpr Frame axisSwap{1, 1, true};
-constexpr Frame swappedXMirror{-1, 1, true};
-
 // The edge-side rules: toward the low-x edge, the high-x edge, the low-y edge
-// and the high-y edge, in this order.
-constexpr std::array<Frame, 4> edgeFrames{canonicalFrame, xMirror, axisSwap, swappedXMirror};
-// The jump and extension rules: along x, then along y.
-constexpr std::array<Frame, 2> lineFrames{canonicalFrame, axisSwap};
+// and the high-y edge, in this order (sideCopies). The jump and extension
+// rules: along x, then along y (axisCopies).
 
-// The offset of the canonical offset `offset` in frame f.
-constexpr int Transform(int offset, Frame f) {
+// The canonical offset written as one number, 21·dx + dy, carried into copy c.
+constexpr int CopyOffset(int offset, Copy c) {
   const int dx = offset >= 0 ? (offset + 10) / 21 : -((10 - offset) / 21);
   const int dy = offset - 21 * dx;
-  const int mx = f.signX * dx;
-  const int my = f.signY * dy;
-  return f.swap ? 21 * my + mx : 21 * mx + my;
+  return c.Offset(dx, dy);
 }
 
-static_assert(Transform(-43, xMirror) == 41 && Transform(-43, yMirror) == -41);
-static_assert(Transform(-43, axisSwap) == -23 && Transform(-21, swappedXMirror) == 1);
-static_assert(Transform(-81, canonicalFrame) == -81 && Transform(86, axisSwap) == 46);
+static_assert(CopyOffset(-43, {-21, 1}) == 41 && CopyOffset(-43, {21, -1}) == -41);
+static_assert(CopyOffset(-43, {1, 21}) == -23 && CopyOffset(-21, {-1, 21}) == 1);
+static_assert(CopyOffset(-81, canonicalCopy) == -81 && CopyOffset(86, {1, 21}) == 46);
 
-// The board around the stone s as one rule sees it through its frame. Every
-// offset the rules use stays within four lines of s, inside the grid's border.
+// The board around the stone s as one rule sees it through its copy, the
+// canonical offsets written as one number 21·dx + dy. Every offset the rules
+// use stays within four lines of s, inside the grid's border.
 class ShapeView {
  public:
-  ShapeView(GameRecord& r, int s, Frame f)
-      : r_(r), s_(s), f_(f), own_(r.boardColour[s]), opp_(Opponent(r.boardColour[s])),
-        code_(SideCode(own_)) {}
+  ShapeView(GameRecord& r, int s, Copy c) : r_(r), v_(r, s, c), code_(SideCode(v_.x)) {}
 
-  int At(int offset) const { return s_ + Transform(offset, f_); }
-  bool Empty(int offset) const { return IsEmpty(r_, At(offset)); }
+  int At(int offset) const { return v_.s + CopyOffset(offset, v_.copy); }
+  bool Empty(int offset) const { return v_.Empty(At(offset)); }
   bool Occupied(int offset) const { return !Empty(offset); }
-  bool Own(int offset) const { return r_.boardColour[At(offset)] == own_; }
-  bool Opp(int offset) const { return r_.boardColour[At(offset)] == opp_; }
+  bool Own(int offset) const { return v_.X(At(offset)); }
+  bool Opp(int offset) const { return v_.O(At(offset)); }
   // Liberties of the chain on the point; 0 on a point without a stone.
-  int Libs(int offset) const {
-    const int p = At(offset);
-    return IsStone(r_, p) ? r_.chainLiberties[p] : 0;
-  }
+  int Libs(int offset) const { return v_.Lib(At(offset)); }
   void Close(int offset) const { r_.groupLabel[At(offset)] = code_; }
 
-  // The line of s counted along the frame's x and y (6..14, canonical 7 the
+  // The line of s counted along the copy's x and y (6..14, canonical 7 the
   // second line on the side the canonical rule faces).
-  int X() const { return Line(f_.swap ? r_.pointY[s_] : r_.pointX[s_], f_.signX); }
-  int Y() const { return Line(f_.swap ? r_.pointX[s_] : r_.pointY[s_], f_.signY); }
-  // The edge distance of s along the frame's y.
-  int EdgeDistanceY() const { return f_.swap ? r_.edgeDistanceX[s_] : r_.edgeDistanceY[s_]; }
-  bool Swapped() const { return f_.swap; }
+  int X() const { return v_.Column(); }
+  int Y() const { return v_.Row(); }
+  // The edge distance of s along the copy's y.
+  int EdgeDistanceY() const { return v_.RowEdgeDistance(); }
+  // The copy runs the canonical x along the rows.
+  bool Swapped() const { return v_.copy.a == 1 || v_.copy.a == -1; }
 
   bool AllEmpty(std::initializer_list<int> offsets) const {
     for (const int o : offsets)
@@ -88,13 +68,8 @@ class ShapeView {
   }
 
  private:
-  static int Line(int coordinate, int sign) { return sign > 0 ? coordinate : 20 - coordinate; }
-
   GameRecord& r_;
-  int s_;
-  Frame f_;
-  int own_;
-  int opp_;
+  CopyView v_;
   int code_;
 };
 
@@ -260,35 +235,35 @@ void WideReachHighYHalf(const ShapeView& v) {
 // The wide reaches need the whole fan of points toward their side empty; each
 // then tries its two halves.
 void WideReachRules(GameRecord& r, int s) {
-  const ShapeView v(r, s, canonicalFrame);
+  const ShapeView v(r, s, canonicalCopy);
   if (v.AllEmpty({-21, -42, -63, -43, -41, -64, -62})) {
     WideReachLowXHalf(v);
-    WideReachLowXHalf(ShapeView(r, s, yMirror));
+    WideReachLowXHalf(ShapeView(r, s, {21, -1}));
   }
   if (v.AllEmpty({1, 2, 3, -19, 23, -18, 24})) {
     WideReachHighYHalf(v);
-    WideReachHighYHalf(ShapeView(r, s, xMirror));
+    WideReachHighYHalf(ShapeView(r, s, {-21, 1}));
   }
 }
 
 template <std::size_t n>
-void ForEachFrame(GameRecord& r, int s, const std::array<Frame, n>& frames, void (*rule)(const ShapeView&)) {
-  for (const Frame& f : frames) rule(ShapeView(r, s, f));
+void ForEachCopy(GameRecord& r, int s, const std::array<Copy, n>& copies, void (*rule)(const ShapeView&)) {
+  for (const Copy& c : copies) rule(ShapeView(r, s, c));
 }
 
 }  // namespace
 
 void MarkStoneClosuresBeforeCuts(GameRecord& r, int s) {
-  ForEachFrame(r, s, edgeFrames, SecondLineRule);
-  ForEachFrame(r, s, edgeFrames, ThirdLineRule);
-  ForEachFrame(r, s, edgeFrames, FourthLineRule);
+  ForEachCopy(r, s, sideCopies, SecondLineRule);
+  ForEachCopy(r, s, sideCopies, ThirdLineRule);
+  ForEachCopy(r, s, sideCopies, FourthLineRule);
 }
 
 void MarkStoneClosuresAfterCuts(GameRecord& r, int s) {
-  ForEachFrame(r, s, lineFrames, TwoPointJumpRule);
-  if (ShapeView(r, s, canonicalFrame).Libs(0) > 2) ForEachFrame(r, s, lineFrames, ExtensionRule);
-  ForEachFrame(r, s, lineFrames, LongKnightsMoveRule);
-  ForEachFrame(r, s, lineFrames, ThreePointJumpRule);
+  ForEachCopy(r, s, axisCopies, TwoPointJumpRule);
+  if (ShapeView(r, s, canonicalCopy).Libs(0) > 2) ForEachCopy(r, s, axisCopies, ExtensionRule);
+  ForEachCopy(r, s, axisCopies, LongKnightsMoveRule);
+  ForEachCopy(r, s, axisCopies, ThreePointJumpRule);
   WideReachRules(r, s);
 }
 

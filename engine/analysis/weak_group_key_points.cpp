@@ -7,82 +7,49 @@
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
+#include "game/rule_frame.h"
 
 namespace go {
 namespace {
 
-// One orientation of a rule written for +x: a runs along the rule's x axis,
-// b along its y axis; sx and sy mirror them and tr swaps the board axes.
-struct Frame {
-  int sx = 1;
-  int sy = 1;
-  bool tr = false;
-};
+// The copies of a rule written for +x: the canonical (1, 0) toward +x, -x, +y
+// and -y (sideCopies), each with its mirror in the rule's y (RowsMirrored)
+// or x (ColumnsMirrored).
+constexpr Copy kPlusX{21, 1};
+constexpr Copy kPlusY{1, 21};
 
-constexpr Frame kPlusX{1, 1, false};
-constexpr Frame kMinusX{-1, 1, false};
-constexpr Frame kPlusY{1, 1, true};
-constexpr Frame kMinusY{-1, 1, true};
-constexpr Frame kDirections[4] = {kPlusX, kMinusX, kPlusY, kMinusY};
-
-constexpr Frame MirrorY(Frame f) { return Frame{f.sx, -f.sy, f.tr}; }
-constexpr Frame MirrorX(Frame f) { return Frame{-f.sx, f.sy, f.tr}; }
-
-// The view of the board around one weak stone.
-class Stone {
+// The view of the board around one weak stone through the copy in use.
+class Stone : public CopyView {
  public:
-  Stone(GameRecord& r, int p) : r_(r), p_(p), o_(r.boardColour[p]), x_(Opponent(r.boardColour[p])) {}
+  Stone(GameRecord& rec, int p) : CopyView(rec, p, kPlusX), board_(rec) {}
 
-  void Use(Frame f) { f_ = f; }
-  int At(int a, int b) const {
-    const int a1 = f_.sx * a;
-    const int b1 = f_.sy * b;
-    return f_.tr ? p_ + 21 * b1 + a1 : p_ + 21 * a1 + b1;
-  }
-  bool Own(int a, int b) const { return Holds(r_, At(a, b), o_); }
-  bool Opp(int a, int b) const { return Holds(r_, At(a, b), x_); }
-  bool Empty(int a, int b) const { return IsEmpty(r_, At(a, b)); }
+  void Use(Copy c) { copy = c; }
   // A stone or a probe block: the three-point rule of group 14 counts a block as occupied.
-  bool StoneOrBlock(int a, int b) const { return IsStoneOrBlock(r_, At(a, b)); }
-  bool Free(int a, int b) const { return IsFree(r_, At(a, b)); }
-  bool F(int a, int b) const { return r_.regionMarks[At(a, b)] == o_; }
-  bool JumpCut(int a, int b) const { return r_.vitalPoints[At(a, b)] == cutMarkJumpEnds; }
-  int Libs(int a, int b) const { return r_.chainLiberties[At(a, b)]; }
-  int OwnLibs() const { return r_.chainLiberties[p_]; }
-  // The line of the stone on the rule's y axis, as the line L of the +x rule.
-  bool OnRow(int line) const {
-    const int v = f_.tr ? r_.pointX[p_] : r_.pointY[p_];
-    return v == (f_.sy == 1 ? line : 20 - line);
-  }
-  // The line on the rule's x axis, as the line L of the +x rule.
-  bool OnColumn(int line) const {
-    const int v = f_.tr ? r_.pointY[p_] : r_.pointX[p_];
-    return v == (f_.sx == 1 ? line : 20 - line);
-  }
+  bool StoneOrBlock(int a, int b) const { return HoldsStone(a, b); }
+  // A friend: a stone of the weak stone's colour that the pass marked in regionMarks.
+  bool F(int a, int b) const { return board_.regionMarks[At(a, b)] == x; }
+  bool JumpCut(int a, int b) const { return Mark(a, b) == cutMarkJumpEnds; }
+  int OwnLibs() const { return Lib(s); }
   // One of the two points holds an opponent stone and the other is empty.
   bool OneOppOneEmpty(int a1, int b1, int a2, int b2) const {
-    return (Opp(a1, b1) && Empty(a2, b2)) || (Empty(a1, b1) && Opp(a2, b2));
+    return OneHoldsOtherEmpty(r, At(a1, b1), At(a2, b2), o);
   }
-  bool IsMover() const { return IsMoverColour(r_, o_); }
-  int LibsAfter(int a, int b) const { return LibertiesAfterMove(r_, o_, At(a, b)); }
-  int OppLibsAfterWithCaptures(int a, int b) const { return LibertiesAfterMoveWithCaptures(r_, x_, o_, At(a, b)); }
+  bool IsMover() const { return IsMoverColour(r, x); }
+  int LibsAfter(int a, int b) const { return LibertiesAfterMove(board_, x, At(a, b)); }
+  int OppLibsAfterWithCaptures(int a, int b) const { return LibertiesAfterMoveWithCaptures(board_, o, x, At(a, b)); }
   bool OppCaptures(int a1, int b1, int a2, int b2) const {
-    return IsCapturableAfterOneStoneIfFree(r_, x_, o_, At(a1, b1), At(a2, b2));
+    return IsCapturableAfterOneStoneIfFree(board_, o, x, At(a1, b1), At(a2, b2));
   }
 
  private:
-  GameRecord& r_;
-  int p_;
-  int o_;
-  int x_;
-  Frame f_{};
+  GameRecord& board_;
 };
 
 // 1. A diagonal friend cut off by an opponent stone: the other cutting point.
 int CutDiagonal(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
-    if (s.Empty(1, 0) && ((s.F(1, -1) && s.Opp(0, -1)) || (s.F(1, 1) && s.Opp(0, 1)))) return s.At(1, 0);
+    if (s.Empty(1, 0) && ((s.F(1, -1) && s.O(0, -1)) || (s.F(1, 1) && s.O(0, 1)))) return s.At(1, 0);
   }
   return 0;
 }
@@ -99,11 +66,11 @@ int LinkedThroughMark(Stone& s) {
 
 // 3. A one-point jump to a friend.
 int OnePointJump(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
     if (!s.Empty(1, 0) || !s.F(2, 0)) continue;
-    if (s.JumpCut(1, 0) || (s.Own(1, -1) && (s.JumpCut(0, -1) || s.JumpCut(2, -1))) ||
-        (s.Own(1, 1) && (s.JumpCut(0, 1) || s.JumpCut(2, 1))))
+    if (s.JumpCut(1, 0) || (s.X(1, -1) && (s.JumpCut(0, -1) || s.JumpCut(2, -1))) ||
+        (s.X(1, 1) && (s.JumpCut(0, 1) || s.JumpCut(2, 1))))
       return linkedThroughMark;
     return s.At(1, 0);
   }
@@ -112,15 +79,15 @@ int OnePointJump(Stone& s) {
 
 // 4. A two-point jump to a friend.
 int TwoPointJump(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
     if (!s.Empty(1, 0) || !s.Empty(2, 0) || !s.F(3, 0)) continue;
-    if (s.Own(1, -1) || s.Own(1, 1) || s.Own(2, -1) || s.Own(2, 1)) continue;
-    const bool open = (!s.Opp(1, -1) && !s.Opp(1, 1)) || (!s.Opp(2, -1) && !s.Opp(2, 1)) ||
+    if (s.X(1, -1) || s.X(1, 1) || s.X(2, -1) || s.X(2, 1)) continue;
+    const bool open = (!s.O(1, -1) && !s.O(1, 1)) || (!s.O(2, -1) && !s.O(2, 1)) ||
                       (s.Empty(0, 1) && s.Empty(1, 1) && s.Empty(2, 1) && s.Empty(3, 1)) ||
                       (s.Empty(0, -1) && s.Empty(1, -1) && s.Empty(2, -1) && s.Empty(3, -1));
     if (!open) continue;
-    if (s.Opp(2, -1) || s.Opp(2, 1) || (!s.Opp(0, 1) && !s.Opp(0, -1) && !s.Opp(1, -1) && !s.Opp(1, 1)))
+    if (s.O(2, -1) || s.O(2, 1) || (!s.O(0, 1) && !s.O(0, -1) && !s.O(1, -1) && !s.O(1, 1)))
       return s.At(2, 0);
     return s.At(1, 0);
   }
@@ -129,13 +96,13 @@ int TwoPointJump(Stone& s) {
 
 // 5. A hane under an opponent stone pushing between the stone and a friend.
 int HaneUnderPush(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
-    if (!s.Opp(1, 0) || s.Libs(1, 0) <= 1 || !s.F(2, 0)) continue;
-    for (const Frame f : {d, MirrorY(d)}) {
+    if (!s.O(1, 0) || s.Lib(1, 0) <= 1 || !s.F(2, 0)) continue;
+    for (const Copy f : {d, d.RowsMirrored()}) {
       s.Use(f);
-      if (s.Empty(0, -1) && s.Empty(1, -1) && s.Empty(2, -1) && !s.Opp(-1, -1) &&
-          (s.Libs(1, 0) == 2 || (!s.Opp(0, -2) && !s.Opp(1, -2) && !s.Opp(2, -2))))
+      if (s.Empty(0, -1) && s.Empty(1, -1) && s.Empty(2, -1) && !s.O(-1, -1) &&
+          (s.Lib(1, 0) == 2 || (!s.O(0, -2) && !s.O(1, -2) && !s.O(2, -2))))
         return s.At(1, -1);
     }
   }
@@ -144,16 +111,16 @@ int HaneUnderPush(Stone& s) {
 
 // 6. On the third line, sliding under an opponent stone towards a friend.
 int ThirdLine(Stone& s) {
-  for (const Frame base : {kPlusX, MirrorY(kPlusX), kPlusY, MirrorY(kPlusY)}) {
+  for (const Copy base : {kPlusX, kPlusX.RowsMirrored(), kPlusY, kPlusY.RowsMirrored()}) {
     s.Use(base);
-    if (!s.OnRow(8) || !s.Empty(0, -1)) continue;
-    for (const Frame f : {base, MirrorX(base)}) {
+    if (!(s.Row() == 8) || !s.Empty(0, -1)) continue;
+    for (const Copy f : {base, base.ColumnsMirrored()}) {
       s.Use(f);
       if (!s.Empty(1, -1) || !s.Empty(2, -1) || !s.Empty(1, -2) || !s.Empty(3, -1) || !s.F(3, 0) ||
           !s.OneOppOneEmpty(1, 0, 2, 0))
         continue;
-      if (s.Opp(1, 0) && (s.Libs(1, 0) < 4 || s.Own(-1, -1)) && s.LibsAfter(0, -1) > 2) return s.At(1, -1);
-      if (s.Opp(2, 0) && (s.Libs(2, 0) < 4 || s.Own(4, -1))) return s.At(2, -1);
+      if (s.O(1, 0) && (s.Lib(1, 0) < 4 || s.X(-1, -1)) && s.LibsAfter(0, -1) > 2) return s.At(1, -1);
+      if (s.O(2, 0) && (s.Lib(2, 0) < 4 || s.X(4, -1))) return s.At(2, -1);
     }
   }
   return 0;
@@ -161,13 +128,13 @@ int ThirdLine(Stone& s) {
 
 // 7. A diagonal knight's move to a friend.
 int DiagonalKnight(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
-    if (!s.Empty(1, 0) || s.Own(2, 0)) continue;
-    for (const Frame f : {d, MirrorY(d)}) {
+    if (!s.Empty(1, 0) || s.X(2, 0)) continue;
+    for (const Copy f : {d, d.RowsMirrored()}) {
       s.Use(f);
-      if (s.Empty(1, -1) && s.F(2, -1) && !s.Own(0, -1) && (s.Libs(2, 0) < 3 || s.Libs(0, -1) < 3))
-        return (s.Opp(0, 1) || s.Opp(1, 1) || s.OwnLibs() < 4) ? s.At(1, 0) : s.At(1, -1);
+      if (s.Empty(1, -1) && s.F(2, -1) && !s.X(0, -1) && (s.Lib(2, 0) < 3 || s.Lib(0, -1) < 3))
+        return (s.O(0, 1) || s.O(1, 1) || s.OwnLibs() < 4) ? s.At(1, 0) : s.At(1, -1);
     }
   }
   return 0;
@@ -175,14 +142,14 @@ int DiagonalKnight(Stone& s) {
 
 // 8. A neighbour with two liberties between the stone and a friend.
 int TwoLibertyNeighbour(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
-    if (s.Libs(1, 0) != 2) continue;
-    for (const Frame f : {d, MirrorY(d)}) {
+    if (s.Lib(1, 0) != 2) continue;
+    for (const Copy f : {d, d.RowsMirrored()}) {
       s.Use(f);
       if (!s.F(2, -1)) continue;
       if (s.Empty(1, -1) && s.Empty(0, -1)) return s.At(1, -1);
-      if (s.Empty(2, 0) && s.Empty(2, 1) && s.Own(0, 1) && s.Own(1, 1)) return s.At(2, 0);
+      if (s.Empty(2, 0) && s.Empty(2, 1) && s.X(0, 1) && s.X(1, 1)) return s.At(2, 0);
     }
   }
   return 0;
@@ -190,12 +157,12 @@ int TwoLibertyNeighbour(Stone& s) {
 
 // 9. A cut between two opponent stones that the opponent cannot hold.
 int UnholdableCut(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
     if (!s.Empty(1, 0)) continue;
-    for (const Frame f : {d, MirrorY(d)}) {
+    for (const Copy f : {d, d.RowsMirrored()}) {
       s.Use(f);
-      if (!s.Empty(1, -1) || !s.Opp(0, -1) || !s.Opp(2, -1)) continue;
+      if (!s.Empty(1, -1) || !s.O(0, -1) || !s.O(2, -1)) continue;
       const bool friendBehind =
           s.F(1, -2) || (s.Empty(1, -2) && (s.F(0, -2) || s.F(2, -2)) && s.OppLibsAfterWithCaptures(1, -2) == 2);
       if (friendBehind && s.OppLibsAfterWithCaptures(1, 0) == 2) return s.At(1, -1);
@@ -206,12 +173,12 @@ int UnholdableCut(Stone& s) {
 
 // 10. Crawling under an opponent hane towards a friend.
 int CrawlUnderHane(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
     if (!s.Empty(1, 0) || !s.Empty(2, 0)) continue;
-    if (!((s.Opp(1, 1) && s.F(2, 1)) || (s.Opp(1, -1) && s.F(2, -1)))) continue;
-    if (s.Libs(1, 1) == 2 || s.Libs(1, -1) == 2) return s.At(1, 0);
-    if (s.Empty(3, 0) && s.Empty(4, 0) && s.Empty(3, -1) && s.Empty(3, 1) && !s.Opp(4, -1) && !s.Opp(4, 1) &&
+    if (!((s.O(1, 1) && s.F(2, 1)) || (s.O(1, -1) && s.F(2, -1)))) continue;
+    if (s.Lib(1, 1) == 2 || s.Lib(1, -1) == 2) return s.At(1, 0);
+    if (s.Empty(3, 0) && s.Empty(4, 0) && s.Empty(3, -1) && s.Empty(3, 1) && !s.O(4, -1) && !s.O(4, 1) &&
         s.F(5, 0))
       return s.At(1, 0);
     if (s.OppCaptures(2, 0, 1, 0)) return s.At(1, 0);
@@ -221,30 +188,30 @@ int CrawlUnderHane(Stone& s) {
 
 // 11. A diagonal step beside an opponent stone towards a friend near the edge.
 int EdgeDiagonal(Stone& s) {
-  for (const Frame f : {kPlusX, MirrorY(kPlusX), MirrorX(kPlusX), MirrorX(MirrorY(kPlusX))}) {
+  for (const Copy f : {Copy{21, 1}, Copy{21, -1}, Copy{-21, 1}, Copy{-21, -1}}) {
     s.Use(f);
     if (!s.Empty(-1, -1)) continue;
-    if (s.Empty(0, -1) && (s.OnRow(7) || s.Empty(0, -2)) && s.Opp(-1, 0) && s.F(-2, -1)) return s.At(-1, -1);
-    if (s.Empty(-1, 0) && (s.OnColumn(7) || s.Empty(-2, 0)) && s.Opp(0, -1) && s.F(-1, -2)) return s.At(-1, -1);
+    if (s.Empty(0, -1) && ((s.Row() == 7) || s.Empty(0, -2)) && s.O(-1, 0) && s.F(-2, -1)) return s.At(-1, -1);
+    if (s.Empty(-1, 0) && ((s.Column() == 7) || s.Empty(-2, 0)) && s.O(0, -1) && s.F(-1, -2)) return s.At(-1, -1);
   }
   return 0;
 }
 
 // 12. An open two-point jump beside a friend.
 int OpenTwoPointJump(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
     if (!s.Empty(1, 0) || !s.Empty(2, 0) || !s.Empty(3, 0) || s.F(2, -1) || s.F(2, 1)) continue;
-    const bool lowOpen = (!s.Opp(1, -1) || s.Libs(1, -1) <= 2) && (!s.Opp(2, -1) || s.Libs(2, -1) < 3);
-    const bool highOpen = (!s.Opp(1, 1) || s.Libs(1, 1) <= 2) && (!s.Opp(2, 1) || s.Libs(2, 1) <= 2);
+    const bool lowOpen = (!s.O(1, -1) || s.Lib(1, -1) <= 2) && (!s.O(2, -1) || s.Lib(2, -1) < 3);
+    const bool highOpen = (!s.O(1, 1) || s.Lib(1, 1) <= 2) && (!s.O(2, 1) || s.Lib(2, 1) <= 2);
     if (!lowOpen && !highOpen) continue;
-    const bool high = s.F(3, 1) && !s.Own(1, 1) && (s.OwnLibs() > 2 || s.Empty(1, 1) || s.Libs(1, 1) == 3) &&
-                      !(s.Opp(1, 1) && s.Opp(2, 1));
-    const bool low = s.F(3, -1) && !s.Own(1, -1) && (s.OwnLibs() > 2 || s.Empty(1, -1) || s.Libs(1, -1) == 3) &&
-                     !(s.Opp(1, -1) && s.Opp(2, -1));
+    const bool high = s.F(3, 1) && !s.X(1, 1) && (s.OwnLibs() > 2 || s.Empty(1, 1) || s.Lib(1, 1) == 3) &&
+                      !(s.O(1, 1) && s.O(2, 1));
+    const bool low = s.F(3, -1) && !s.X(1, -1) && (s.OwnLibs() > 2 || s.Empty(1, -1) || s.Lib(1, -1) == 3) &&
+                     !(s.O(1, -1) && s.O(2, -1));
     if (!high && !low) continue;
-    if (!s.Opp(1, -1) && !s.Opp(1, 1) && !(s.Opp(0, -1) && s.Opp(1, -2) && !s.Opp(2, -1)) &&
-        !(s.Opp(0, 1) && s.Opp(1, 2) && !s.Opp(2, 1)))
+    if (!s.O(1, -1) && !s.O(1, 1) && !(s.O(0, -1) && s.O(1, -2) && !s.O(2, -1)) &&
+        !(s.O(0, 1) && s.O(1, 2) && !s.O(2, 1)))
       return s.At(2, 0);
     return s.At(1, 0);
   }
@@ -253,31 +220,31 @@ int OpenTwoPointJump(Stone& s) {
 
 // 13. Contact with opponent stones along the edge.
 int EdgeContact(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
-    if (s.Opp(1, 0) && s.Opp(2, 0)) {
-      for (const Frame f : {d, MirrorY(d)}) {
+    if (s.O(1, 0) && s.O(2, 0)) {
+      for (const Copy f : {d, d.RowsMirrored()}) {
         s.Use(f);
-        if (s.OnRow(7) && !s.Opp(0, -1) && s.Empty(1, -1) && s.Empty(2, -1) && s.F(3, -1) &&
-            (s.Libs(1, 0) == 3 || (s.Libs(1, 0) == 4 && s.OppCaptures(2, -1, 1, -1))))
+        if ((s.Row() == 7) && !s.O(0, -1) && s.Empty(1, -1) && s.Empty(2, -1) && s.F(3, -1) &&
+            (s.Lib(1, 0) == 3 || (s.Lib(1, 0) == 4 && s.OppCaptures(2, -1, 1, -1))))
           return s.At(1, -1);
       }
     }
     s.Use(d);
-    if (s.Empty(1, 0) && s.Empty(2, 0) && !s.Opp(3, 0)) {
-      for (const Frame f : {d, MirrorY(d)}) {
+    if (s.Empty(1, 0) && s.Empty(2, 0) && !s.O(3, 0)) {
+      for (const Copy f : {d, d.RowsMirrored()}) {
         s.Use(f);
-        if (s.OnRow(6) && s.Opp(1, 1) && s.Opp(2, 1) && s.F(3, 1) &&
-            (s.Libs(1, 1) == 3 || (s.Libs(1, 1) == 4 && s.OppCaptures(1, 0, 2, 0))))
+        if ((s.Row() == 6) && s.O(1, 1) && s.O(2, 1) && s.F(3, 1) &&
+            (s.Lib(1, 1) == 3 || (s.Lib(1, 1) == 4 && s.OppCaptures(1, 0, 2, 0))))
           return s.At(2, 0);
       }
       s.Use(d);
-      if (s.Empty(3, 0) && s.Opp(4, 0)) {
-        for (const Frame f : {d, MirrorY(d)}) {
+      if (s.Empty(3, 0) && s.O(4, 0)) {
+        for (const Copy f : {d, d.RowsMirrored()}) {
           s.Use(f);
-          if (!s.OnRow(7) || !s.Empty(1, -1) || !s.Empty(2, -1) || !s.Empty(3, -1) || !s.F(4, -1)) continue;
-          if (s.IsMover() || s.Libs(4, -1) <= 2 || s.Opp(3, 1)) return s.At(3, -1);
-          if (s.Opp(2, 1)) return s.At(3, 0);
+          if (!(s.Row() == 7) || !s.Empty(1, -1) || !s.Empty(2, -1) || !s.Empty(3, -1) || !s.F(4, -1)) continue;
+          if (s.IsMover() || s.Lib(4, -1) <= 2 || s.O(3, 1)) return s.At(3, -1);
+          if (s.O(2, 1)) return s.At(3, 0);
           return s.At(2, 0);
         }
       }
@@ -288,34 +255,34 @@ int EdgeContact(Stone& s) {
 
 // 14. An opponent stone in the way to a friend.
 int OpponentInTheWay(Stone& s) {
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
-    if (s.Opp(1, 0) && s.Empty(1, -1) && s.Empty(1, 1) && s.Empty(2, 0) && s.F(3, 0)) {
-      for (const Frame f : {d, MirrorY(d)}) {
+    if (s.O(1, 0) && s.Empty(1, -1) && s.Empty(1, 1) && s.Empty(2, 0) && s.F(3, 0)) {
+      for (const Copy f : {d, d.RowsMirrored()}) {
         s.Use(f);
-        if (s.Empty(2, -1) && !s.Opp(0, -1) && !s.Opp(3, -1) && s.Empty(1, -2)) return s.At(1, -1);
+        if (s.Empty(2, -1) && !s.O(0, -1) && !s.O(3, -1) && s.Empty(1, -2)) return s.At(1, -1);
       }
     }
     s.Use(d);
-    if (s.Empty(1, 0) && s.Opp(2, 0) && s.Empty(2, -1) && s.Empty(2, 1) && s.F(3, 0)) {
-      for (const Frame f : {d, MirrorY(d)}) {
+    if (s.Empty(1, 0) && s.O(2, 0) && s.Empty(2, -1) && s.Empty(2, 1) && s.F(3, 0)) {
+      for (const Copy f : {d, d.RowsMirrored()}) {
         s.Use(f);
-        if (s.Empty(1, -1) && !s.Opp(0, -1) && !s.Opp(3, -1)) return s.At(2, -1);
+        if (s.Empty(1, -1) && !s.O(0, -1) && !s.O(3, -1)) return s.At(2, -1);
       }
     }
   }
-  for (const Frame d : kDirections) {
+  for (const Copy d : sideCopies) {
     s.Use(d);
     if (!s.OneOppOneEmpty(1, 0, 2, 0)) continue;
     const bool nearOccupied = !s.Empty(1, 0);
-    for (const Frame f : {d, MirrorY(d)}) {
+    for (const Copy f : {d, d.RowsMirrored()}) {
       s.Use(f);
-      if (s.Empty(0, 1) && s.Empty(1, 1) && s.Empty(2, 1) && s.F(3, 1) && s.Libs(3, 1) > 2 && !s.Opp(0, 2) &&
-          !s.Opp(1, 2) && !s.Opp(2, 2))
+      if (s.Empty(0, 1) && s.Empty(1, 1) && s.Empty(2, 1) && s.F(3, 1) && s.Lib(3, 1) > 2 && !s.O(0, 2) &&
+          !s.O(1, 2) && !s.O(2, 2))
         return nearOccupied ? s.At(1, 1) : s.At(2, 1);
     }
   }
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
     if (s.Empty(1, 0) && s.Empty(2, 0) && s.Empty(3, 0) && !s.StoneOrBlock(1, -1) && !s.StoneOrBlock(1, 1) &&
         !s.StoneOrBlock(3, -1) && !s.StoneOrBlock(3, 1) && s.F(4, 0) &&
@@ -327,9 +294,9 @@ int OpponentInTheWay(Stone& s) {
 
 // 15. An opponent stone three points away, passed beside a friend.
 int OpponentThreeAway(Stone& s) {
-  for (const Frame f : kDirections) {
+  for (const Copy f : sideCopies) {
     s.Use(f);
-    if (!s.Empty(1, 0) || !s.Empty(2, 0) || !s.Opp(3, 0)) continue;
+    if (!s.Empty(1, 0) || !s.Empty(2, 0) || !s.O(3, 0)) continue;
     if (s.Empty(1, 1) && s.Empty(2, 1) && s.F(3, 1))
       return (s.Empty(1, 2) && s.Empty(2, 2) && s.Empty(1, -1) && s.Empty(2, -1)) ? s.At(2, 0) : s.At(2, 1);
     if (s.Empty(1, -1) && s.Empty(2, -1) && s.F(3, -1))
@@ -339,21 +306,18 @@ int OpponentThreeAway(Stone& s) {
 }
 
 // 16. A diagonal step into open space.
-int DiagonalIntoOpenSpace(GameRecord& r, Stone& s, int p) {
-  const int column = r.pointX[p];
-  const int row = r.pointY[p];
-  for (const Frame f : {kPlusX, MirrorY(kPlusX), MirrorX(kPlusX), MirrorX(MirrorY(kPlusX))}) {
+int DiagonalIntoOpenSpace(Stone& s) {
+  for (const Copy f : {Copy{21, 1}, Copy{21, -1}, Copy{-21, 1}, Copy{-21, -1}}) {
     s.Use(f);
     if (!s.Empty(0, -1) || !s.Empty(-1, 0) || !s.Empty(-1, -1)) continue;
     if (!s.Empty(-1, -2) && !s.Empty(-2, -1)) continue;
-    // The (1,-1) image reads its x side with "or" where the others read "neither".
-    const bool xSide = (f.sx == -1 && f.sy == 1) ? (!s.Opp(-2, 0) || !s.Opp(-2, -1))
-                                                 : (!s.Opp(-2, 0) && !s.Opp(-2, -1));
-    if (!xSide && !(!s.Opp(0, -2) && !s.Opp(-1, -2))) continue;
+    // The copy [-21, 1] reads its x side with "or" where the others read "neither".
+    const bool xSide = f == Copy{-21, 1} ? (!s.O(-2, 0) || !s.O(-2, -1)) : (!s.O(-2, 0) && !s.O(-2, -1));
+    if (!xSide && !(!s.O(0, -2) && !s.O(-1, -2))) continue;
     if (s.F(-2, -2)) return s.At(-1, -1);
-    const bool inside = (f.sx == 1 ? column > 8 : column < 12) && (f.sy == 1 ? row > 8 : row < 12);
-    if (inside && s.Empty(-2, -2) && !s.Opp(-2, -1) && !s.Opp(-1, -2) && !s.Opp(-1, -3) && !s.Opp(-2, -3) &&
-        !s.Opp(-3, -1) && !s.Opp(-3, -2) && !s.Opp(-3, -3) &&
+    const bool inside = s.Column() > 8 && s.Row() > 8;
+    if (inside && s.Empty(-2, -2) && !s.O(-2, -1) && !s.O(-1, -2) && !s.O(-1, -3) && !s.O(-2, -3) &&
+        !s.O(-3, -1) && !s.O(-3, -2) && !s.O(-3, -3) &&
         (s.F(-1, -3) || s.F(-2, -3) || s.F(-3, -1) || s.F(-3, -2) || s.F(-3, -3)))
       return s.At(-1, -1);
   }
@@ -362,14 +326,14 @@ int DiagonalIntoOpenSpace(GameRecord& r, Stone& s, int p) {
 
 // 17. A large knight's move past an opponent stone to a friend.
 int LargeKnight(Stone& s) {
-  const Frame plusY{1, 1, false};  // the rule is written for +y: b is the direction of travel
-  for (const Frame d : {plusY, MirrorY(plusY), Frame{1, 1, true}, Frame{1, -1, true}}) {
+  // The rule is written for +y: b is the direction of travel.
+  for (const Copy d : {Copy{21, 1}, Copy{21, -1}, Copy{1, 21}, Copy{1, -21}}) {
     s.Use(d);
-    if (!s.Empty(0, 1) || !s.Opp(0, 2) || !s.Free(-1, 2) || !s.Free(1, 2) || !s.Empty(0, 3)) continue;
-    for (const Frame f : {d, MirrorX(d)}) {
+    if (!s.Empty(0, 1) || !s.O(0, 2) || !s.Free(-1, 2) || !s.Free(1, 2) || !s.Empty(0, 3)) continue;
+    for (const Copy f : {d, d.ColumnsMirrored()}) {
       s.Use(f);
       if (s.Empty(-1, 0) && s.Empty(-1, 1) && s.Empty(-2, 2) && s.Empty(-2, 3) && s.Empty(-1, 3) && s.F(-1, 4) &&
-          s.Libs(-1, 4) > 2 && !s.Opp(-2, 4) && (s.Empty(1, 3) || s.Own(0, 4)))
+          s.Lib(-1, 4) > 2 && !s.O(-2, 4) && (s.Empty(1, 3) || s.X(0, 4)))
         return s.At(-1, 2);
     }
   }
@@ -422,7 +386,7 @@ bool IsWeakStoneOfClass(const GameRecord& r, int p, int classLabel) {
 int FindSecondLineExtension(GameRecord& r, int p) {
   Stone s(r, p);
   if (r.edgeDistanceY[p] == 2) {
-    for (const Frame f : {kPlusX, kMinusX}) {
+    for (const Copy f : {kPlusX, Copy{-21, 1}}) {
       s.Use(f);
       if (s.Empty(1, 0) && s.Free(2, 0) && s.Empty(3, 0) && s.Empty(4, 0) && s.Empty(1, -1) && s.Empty(2, -1) &&
           s.Empty(3, -1) && s.Empty(4, -1) && s.Empty(1, 1) && s.Empty(2, 1) && s.Empty(3, 1) && s.Empty(4, 1))
@@ -430,7 +394,7 @@ int FindSecondLineExtension(GameRecord& r, int p) {
     }
   }
   if (r.edgeDistanceX[p] != 2) return 0;
-  for (const Frame f : {kPlusY, kMinusY}) {
+  for (const Copy f : {kPlusY, Copy{-1, 21}}) {
     s.Use(f);
     if (s.Empty(1, 0) && s.Free(2, 0) && s.Empty(3, 0) && s.Empty(4, 0) && s.Empty(1, -1) && s.Empty(2, -1) &&
         s.Empty(3, -1) && s.Empty(4, -1) && s.Empty(1, 1) && s.Empty(2, 1) && s.Empty(3, 1) && s.Empty(4, 1))
@@ -457,7 +421,7 @@ int FindWeakStoneLink(GameRecord& r, int p) {
     if (const int q = OpponentInTheWay(s)) return q;
   }
   if (const int q = OpponentThreeAway(s)) return q;
-  if (const int q = DiagonalIntoOpenSpace(r, s, p)) return q;
+  if (const int q = DiagonalIntoOpenSpace(s)) return q;
   if (const int q = LargeKnight(s)) return q;
   return LongExtension(s);
 }
@@ -503,9 +467,9 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
       if (!IsWeakStoneOfClass(r, p, closedThriceLabel)) return;
       Stone s(r, p);
       bool between = false;
-      for (const Frame f : {kPlusX, kPlusY}) {
+      for (const Copy f : {kPlusX, kPlusY}) {
         s.Use(f);
-        if (s.Empty(1, 0) && s.Empty(-1, 0) && s.Own(2, 0) && s.Own(-2, 0) && HasStrongDigit(r, s.At(2, 0)) &&
+        if (s.Empty(1, 0) && s.Empty(-1, 0) && s.X(2, 0) && s.X(-2, 0) && HasStrongDigit(r, s.At(2, 0)) &&
             HasStrongDigit(r, s.At(-2, 0)))
           between = true;
       }
@@ -516,9 +480,9 @@ void MarkWeakGroupKeyPoints(GameRecord& r, int flag) {
       if (!IsWeakStoneOfClass(r, p, closedTwiceLabel)) return;
       Stone s(r, p);
       bool open = false;
-      for (const Frame f : {kPlusX, MirrorY(kPlusX)}) {
+      for (const Copy f : {kPlusX, kPlusX.RowsMirrored()}) {
         s.Use(f);
-        if (s.Opp(-1, 1) && s.Opp(1, -1) &&
+        if (s.O(-1, 1) && s.O(1, -1) &&
             ((s.Empty(-1, 0) && s.Empty(0, -1) && s.Empty(-1, -1) && s.Empty(-2, -1) && s.Empty(-1, -2) &&
               s.Empty(-2, -2)) ||
              (s.Empty(1, 0) && s.Empty(0, 1) && s.Empty(1, 1) && s.Empty(2, 1) && s.Empty(1, 2) && s.Empty(2, 2))))

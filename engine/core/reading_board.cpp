@@ -266,7 +266,7 @@ bool FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int
   return contacts < 2;
 }
 
-ReadingStone::ReadingStone(GameRecord& r, int p, int colour, int entry) : r_(r), p_(p) {
+ReadingStone::ReadingStone(GameRecord& r, int p, int colour, int entry) : r_(r), p_(p), before_(r.boardColour[p]) {
   r_.boardColour[p_] = colour;
   r_.moveList[entry] = p_;
 }
@@ -274,9 +274,22 @@ ReadingStone::ReadingStone(GameRecord& r, int p, int colour, int entry) : r_(r),
 void ReadingStone::TakeBack() {
   if (!onBoard_) return;
   onBoard_ = false;
-  r_.boardColour[p_] = empty;
+  r_.boardColour[p_] = before_;
   r_.readingLiberties[p_] = 0;
   r_.readingChainId[p_] = 0;
+}
+
+bool ReadingStones::Push(int colour, int p) {
+  if (count_ >= static_cast<int>(stones_.size()) || !HasReadingRoom(r_, Top(), 1)) return false;
+  stones_[count_].emplace(r_, p, colour, Top() + 1);
+  ++count_;
+  return true;
+}
+
+void ReadingStones::Replace(int k, int colour, int p) {
+  std::optional<ReadingStone>& stone = stones_[k - 1];
+  stone.reset();
+  stone.emplace(r_, p, colour, listTop_ + k);
 }
 
 void LiftedStones::PutBack() {

@@ -2,7 +2,9 @@
 // and liberty maps rebuilt after each of them, and the small questions asked of it.
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "game/record.h"
 
@@ -58,9 +60,10 @@ bool FewShortNeighboursInReading(const GameRecord& r, int colour, int chain, int
 bool HasReadingRoom(const GameRecord& r, int listTop, int stones);
 
 // A trial stone of the reading: written into boardColour and listed at one
-// move-list entry above the real moves; taken off the board and both reading
-// maps when the guard ends (or at TakeBack). Expects p empty and the entry
-// inside moveList (HasReadingRoom).
+// move-list entry above the real moves; when the guard ends (or at TakeBack)
+// the point gets back what stood there (empty, or the stone the trial stone
+// replaced) and both reading maps are cleared at it. Expects the entry inside
+// moveList (HasReadingRoom).
 class ReadingStone {
  public:
   ReadingStone(GameRecord& r, int p, int colour, int entry);
@@ -72,7 +75,39 @@ class ReadingStone {
  private:
   GameRecord& r_;
   int p_;
+  int before_;
   bool onBoard_ = true;
+};
+
+// The trial stones of one probe: stones listed one after another above
+// listTop (moveCount unless told), the first at listTop + 1, for the capture
+// readers to read up to Top(). When the guard ends they are taken back newest
+// first, each point given back what stood there and cleared in both reading maps.
+class ReadingStones {
+ public:
+  explicit ReadingStones(GameRecord& r) : ReadingStones(r, r.moveCount) {}
+  ReadingStones(GameRecord& r, int listTop) : r_(r), listTop_(listTop) {}
+  ~ReadingStones() {
+    while (count_ > 0) stones_[--count_].reset();
+  }
+  ReadingStones(const ReadingStones&) = delete;
+  ReadingStones& operator=(const ReadingStones&) = delete;
+
+  // Lists a stone of colour at p as the next entry (p may hold a stone, which
+  // comes back afterwards); false, with nothing placed, when the move list or
+  // captureStack has no room for one more trial stone.
+  bool Push(int colour, int p);
+  // Takes the stone of the k-th push (1 the first) back and lists a stone of
+  // colour at p in its entry instead.
+  void Replace(int k, int colour, int p);
+  // The entry of the newest trial stone (listTop before the first).
+  int Top() const { return listTop_ + count_; }
+
+ private:
+  GameRecord& r_;
+  int listTop_;
+  int count_ = 0;
+  std::array<std::optional<ReadingStone>, 6> stones_;
 };
 
 // Stones a trial stone lifted onto captureStack: popped with their colour

@@ -7,44 +7,25 @@
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/codes.h"
+#include "game/rule_frame.h"
 
 namespace go {
 
 namespace {
 
-// A view of the board through one copy [a, b]: offset (dc, dr) is the point
-// p + a·dc + b·dr.
-struct Frame {
-  int a;
-  int b;
-  bool nearDiagonalNeedOnlyBeEmpty;  // (1, -1) has only to be empty, not free
-  int At(int p, int dc, int dr) const { return p + a * dc + b * dr; }
-};
-
-// The copies of the diagonal move, in the order they are tried.
-constexpr std::array<Frame, 4> diagonalMoveFrames{{
-    {21, 1, false},
-    {-21, 1, true},
-    {1, 21, false},
-    {-1, 21, false},
-}};
-
-// The diagonal point beside stone t in one frame: an attacker stone at (1, 0)
-// with a living owner stone behind it at (2, 0), and the two diagonals on that
-// side open; first (1, 1), then (1, -1), each with its three points around empty.
-int DiagonalMoveInFrame(const GameRecord& r, const Frame& f, int attacker, int owner, int t) {
-  const int near = f.At(t, 1, -1);
-  if (f.nearDiagonalNeedOnlyBeEmpty ? !IsEmpty(r, near) : !HasNoChainNumber(r, near)) return 0;
-  if (!HasNoChainNumber(r, f.At(t, 1, 1))) return 0;
-  if (r.boardColour[f.At(t, 1, 0)] != attacker) return 0;
-  const int behind = f.At(t, 2, 0);
-  if (r.boardColour[behind] != owner || r.chainLiberties[behind] <= 1) return 0;
-  if (IsEmpty(r, f.At(t, 0, 1)) && IsEmpty(r, f.At(t, 2, 1)) && IsEmpty(r, f.At(t, 1, 2))) {
-    return f.At(t, 1, 1);
-  }
-  if (IsEmpty(r, f.At(t, 0, -1)) && IsEmpty(r, f.At(t, 2, -1)) && IsEmpty(r, f.At(t, 1, -2))) {
-    return f.At(t, 1, -1);
-  }
+// The diagonal point beside stone t in one copy of sideCopies: an attacker
+// stone at (1, 0) with a living owner stone behind it at (2, 0), and the two
+// diagonals on that side open; first (1, 1), then (1, -1), each with its
+// three points around empty. In the copy [-21, 1] the near diagonal (1, -1)
+// has only to be empty, in the others it must carry no chain number.
+int DiagonalMoveInCopy(const CopyView& v, int attacker, int owner) {
+  const int near = v.At(1, -1);
+  if (v.copy == Copy{-21, 1} ? !v.Empty(near) : !HasNoChainNumber(v.r, near)) return 0;
+  if (!HasNoChainNumber(v.r, v.At(1, 1))) return 0;
+  if (!v.Is(1, 0, attacker)) return 0;
+  if (!v.Is(2, 0, owner) || v.r.chainLiberties[v.At(2, 0)] <= 1) return 0;
+  if (v.Empty(0, 1) && v.Empty(2, 1) && v.Empty(1, 2)) return v.At(1, 1);
+  if (v.Empty(0, -1) && v.Empty(2, -1) && v.Empty(1, -2)) return v.At(1, -1);
   return 0;
 }
 
@@ -54,8 +35,8 @@ int FindDiagonalMoveForChain(const GameRecord& r, int attacker, int owner, int c
   for (int i = r.moveCount; i >= 1; --i) {
     const int t = r.moveList[i];
     if (t <= 0 || r.chainId[t] != chain) continue;
-    for (const auto& f : diagonalMoveFrames) {
-      const int point = DiagonalMoveInFrame(r, f, attacker, owner, t);
+    for (const Copy& c : sideCopies) {
+      const int point = DiagonalMoveInCopy(CopyView(r, t, c, owner), attacker, owner);
       if (point > 0) return point;
     }
   }

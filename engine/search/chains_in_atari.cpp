@@ -188,7 +188,7 @@ constexpr int settledEnemyDigit = 4;
 // More liberties than this make the friend's point on the edge roomy.
 constexpr int roomyLibertiesAbove = 3;
 
-bool EdgeSideMatches(const GameRecord& r, int a, int chain, const RuleFrame& f, int farLabelAbove) {
+bool EdgeSideMatches(const GameRecord& r, int a, int chain, const CopyAt& f, int farLabelAbove) {
   const int enemy = f.At(1, 1);
   const int far = f.At(3, 1);
   return IsEmpty(r, f.At(-1, 0)) && ChainOf(r, f.At(1, 0)) == chain && ChainOf(r, f.At(2, 0)) == chain &&
@@ -200,9 +200,9 @@ bool EdgeSideMatches(const GameRecord& r, int a, int chain, const RuleFrame& f, 
 // edge shapes (column 6, column 14, row 6, row 14) where either side matches; 0 when none does.
 int EdgeRescueFriend(const GameRecord& r, int a, int b, int chain, int d) {
   for (int edge = 0; edge < edgeCount; ++edge) {
-    const RuleFrame inward = EdgeFrame(d, edge, 1);
+    const CopyAt inward = EdgeFrame(d, edge, 1);
     const int friendStone = inward.At(0, 1);
-    if (!inward.OnLine(r, firstLine) || !Holds(r, friendStone, b)) continue;
+    if (!inward.OnRowLine(r, firstLine) || !Holds(r, friendStone, b)) continue;
     for (const EdgeSide& side : edgeSides) {
       if (EdgeSideMatches(r, a, chain, EdgeFrame(d, edge, side.dir), side.farLabelAbove)) return friendStone;
     }
@@ -400,8 +400,8 @@ bool CutOrFalseEyeShape(const GameRecord& r, int a, int b, int d, int s) {
 
 bool EdgeLineGeometry(const GameRecord& r, int s, int d) {
   for (int edge = 0; edge < edgeCount; ++edge) {
-    const RuleFrame f = EdgeFrame(s, edge, 1);
-    if (!f.OnLine(r, secondLine) || !EdgeFrame(d, edge, 1).OnLine(r, thirdLine)) continue;
+    const CopyAt f = EdgeFrame(s, edge, 1);
+    if (!f.OnRowLine(r, secondLine) || !EdgeFrame(d, edge, 1).OnRowLine(r, thirdLine)) continue;
     const int outward = f.At(0, -1);
     const int digit = IsStone(r, outward) ? ChainStatusOf(r, outward) : 0;
     if (IsEmpty(r, f.At(-1, -1)) && IsEmpty(r, f.At(1, -1)) && digit != 0) return true;

@@ -2,6 +2,8 @@
 // atari, ko threats, the colour-mark clean-up, cuts and squeezes.
 #include "engine/search/node_rules.h"
 
+#include <array>
+
 #include "engine/analysis/cut_marks.h"
 #include "engine/core/candidate_list.h"
 #include "engine/core/direct_moves.h"
@@ -13,13 +15,13 @@ namespace {
 
 // The diagonal (1, 1) of the stone in atari f.s can be tried: unmarked, and
 // the opposite diagonal not a stone of b in atari.
-bool DiagonalOpen(const NodeView& n, const RuleFrame& f) {
+bool DiagonalOpen(const NodeView& n, const CopyAt& f) {
   return n.Free(f.At(1, 1)) && !n.Short(f.At(-1, -1), n.b, 2);
 }
 
 // The shape of one variant: the neighbour (1, 0) empty, the neighbour (0, -1)
 // a chain in atari, a stone of a on (1, -1) and no stone of b in atari on (-1, 1).
-bool DiagonalVariantFits(const NodeView& n, const RuleFrame& f) {
+bool DiagonalVariantFits(const NodeView& n, const CopyAt& f) {
   return n.Empty(f.At(1, 0)) && n.Libs(f.At(0, -1)) == 1 && n.Holds(f.At(1, -1), n.a) &&
          !n.Short(f.At(-1, 1), n.b, 2);
 }
@@ -30,7 +32,7 @@ bool DiagonalVariantFits(const NodeView& n, const RuleFrame& f) {
 // else the stone (2, 0) of its colour with two liberties, unless a flank
 // across the gap holds one black and one white stone, one of them in atari,
 // around an empty point. 0 when there is none.
-int GapPartner(const NodeView& n, const RuleFrame& f, bool diagonals) {
+int GapPartner(const NodeView& n, const CopyAt& f, bool diagonals) {
   const int own = n.r.boardColour[f.s];
   const int opp = Opponent(own);
   if (diagonals) {
@@ -56,7 +58,7 @@ int GapPartner(const NodeView& n, const RuleFrame& f, bool diagonals) {
 // The pair (0, 1), (0, -1) beside the three-liberty stone f.s: squeeze it
 // where a stone of the other colour with more than one liberty stands between
 // two two-liberty stones of its colour on one side.
-void SqueezePair(const NodeView& n, const RuleFrame& f) {
+void SqueezePair(const NodeView& n, const CopyAt& f) {
   GameRecord& r = n.r;
   const int own = r.boardColour[f.s];
   const int p = f.At(0, 1);
@@ -84,16 +86,12 @@ void ProposeDiagonalAtariAnswer(GameRecord& r, int a, int b) {
   // The diagonals v-22, v-20, v+20, v+22 in turn, each with its column
   // variant (no swap) and row variant (swap): the column variant first for
   // the two on the left, the row variant first for the two on the right.
-  static constexpr struct {
-    bool swap;
-    int mx;
-    int my;
-  } copies[8] = {{false, -1, -1}, {true, -1, -1}, {false, -1, 1}, {true, -1, 1},
-                 {true, 1, -1},   {false, 1, -1}, {true, 1, 1},   {false, 1, 1}};
+  static constexpr std::array<Copy, 8> copies{
+      {{-21, -1}, {-1, -21}, {-21, 1}, {1, -21}, {-1, 21}, {21, -1}, {1, 21}, {21, 1}}};
   WalkListedStones(r, [&](int v) {
     if (!n.Holds(v, b) || n.Libs(v) != 1 || r.chainSize[n.Chain(v)] != 1) return;
     for (const auto& c : copies) {
-      const RuleFrame f{v, c.swap, c.mx, c.my};
+      const CopyAt f{v, c};
       if (!DiagonalOpen(n, f) || !DiagonalVariantFits(n, f)) continue;
       // The first variant that fits decides for v.
       const int s = f.At(0, -1);
@@ -164,22 +162,16 @@ void ClearColourMarks(GameRecord& r) {
 
 void ProposeTwoLibertyCuts(GameRecord& r, int a, int b) {
   const NodeView n{r, a, b};
-  // The gaps U+21, U-21, U+1, U-1 in turn; only the column gaps have diagonal partners.
-  static constexpr struct {
-    bool swap;
-    int mx;
-    int my;
-    bool diagonals;
-  } gaps[4] = {{false, 1, 1, true}, {false, -1, 1, true}, {true, 1, 1, false}, {true, 1, -1, false}};
+  // The gaps U+21, U-21, U+1, U-1 in turn (sideCopies); only the column gaps have diagonal partners.
   WalkListedStones(r, [&](int u) {
     if (n.Libs(u) != 2 || !IsNotCaughtLabel(n.Label(u))) return;
     const int own = r.boardColour[u];
     const int chain = n.Chain(u);
-    for (const auto& gap : gaps) {
-      const RuleFrame f{u, gap.swap, gap.mx, gap.my};
+    for (const Copy& gap : sideCopies) {
+      const CopyAt f{u, gap};
       int x = f.At(1, 0);
       if (!n.Free(x)) continue;
-      const int y = GapPartner(n, f, gap.diagonals);
+      const int y = GapPartner(n, f, gap.a == 21 || gap.a == -21);
       if (y == 0 || n.Chain(y) == chain) continue;
       if (own != a && LibertiesAfterMove(r, Opponent(own), x) <= 1) continue;
       // The label keeps the chain's other stones from proposing again.
@@ -199,8 +191,7 @@ void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b) {
   // The pair v+1, v-1 first, then (axes exchanged) the pair v+21, v-21.
   WalkListedStones(r, [&](int v) {
     if (n.Libs(v) != 3) return;
-    SqueezePair(n, RuleFrame{v, false, 1, 1});
-    SqueezePair(n, RuleFrame{v, true, 1, 1});
+    for (const Copy& c : axisCopies) SqueezePair(n, {v, c});
   });
 }
 

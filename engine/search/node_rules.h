@@ -4,6 +4,7 @@
 
 #include "game/board_predicates.h"
 #include "game/geometry.h"
+#include "game/rule_frame.h"
 #include "game/record.h"
 
 namespace go {
@@ -38,28 +39,16 @@ void ProposeThreeLibertySqueezes(GameRecord& r, int a, int b);
 // The frame and the view through which the node's rules (these and the
 // root's answers) read the board.
 
-// One copy of a rule's shape around the point s, with the edge-line test the
-// line rules make through it.
-struct RuleFrame : PointFrame {
-  // True when s stands on line 1 (the edge) or 2 counted from the edge that
-  // the canonical low y faces.
-  bool OnLine(const GameRecord& r, int line) const {
-    const int coordinate = swap ? r.pointX[s] : r.pointY[s];
-    const bool highEdge = (swap ? mx : my) < 0;
-    return coordinate == (highEdge ? r.lineCoord[10 - line] : r.lineCoord[line - 1]);
-  }
-};
-
 // The four edges in the order the line rules try them: column 6, column 14,
 // row 6, row 14.
 constexpr int edgeCount = 4;
 
-// The frame of edge e (0..3) around s: the canonical low y faces the edge, so
-// (0, -1) is out and (0, 1) in, and the canonical x runs along the line in
-// direction dir (-1 or 1).
-constexpr RuleFrame EdgeFrame(int s, int e, int dir) {
+// The frame of edge e (0..3) around s: the canonical low row faces the edge,
+// so (0, -1) is out and (0, 1) in, and the canonical column runs along the
+// line in direction dir (-1 or 1).
+constexpr CopyAt EdgeFrame(int s, int e, int dir) {
   const int side = e % 2 == 0 ? 1 : -1;
-  return e < 2 ? RuleFrame{s, true, side, dir} : RuleFrame{s, false, dir, side};
+  return e < 2 ? CopyAt{s, {dir, 21 * side}} : CopyAt{s, {21 * dir, side}};
 }
 
 // The position as the node's rules read it: a has just moved, b is to move.
@@ -73,7 +62,7 @@ struct NodeView {
   // Empty and without a mark in chainId.
   bool Free(int p) const { return IsFree(r, p); }
   // Liberties of the chain on p; 0 where no stone stands.
-  int Libs(int p) const { return IsStone(r, p) ? r.chainLiberties[p] : 0; }
+  int Libs(int p) const { return LibertiesOf(r, p); }
   int Label(int p) const { return r.groupLabel[p]; }
   int Chain(int p) const { return ChainOf(r, p); }
   // A stone of colour whose chain has fewer than n liberties.

@@ -39,7 +39,7 @@ void ExtendOutOfAtari(const NodeView& n, int last) {
 }
 
 // True when the last move stands on line 1 or 2 from edge e.
-bool OnEdgeLine(const NodeView& n, int last, int e, int line) { return EdgeFrame(last, e, 1).OnLine(n.r, line); }
+bool OnEdgeLine(const NodeView& n, int last, int e, int line) { return EdgeFrame(last, e, 1).OnRowLine(n.r, line); }
 
 // A two-liberty last move on the first line, above a stone I of b, seen from
 // edge e: block on the first line beside it, toward -along and then +along,
@@ -50,7 +50,7 @@ void FirstLineBlock(const NodeView& n, int last, int e) {
   if (!n.Holds(i, n.b) || n.Libs(i) <= 1 || !IsNotCaughtLabel(n.Label(i))) return;
   const int score = r.unitSize[n.Chain(i)] + 2;
   for (int dir : {-1, 1}) {
-    const RuleFrame f = EdgeFrame(last, e, dir);
+    const CopyAt f = EdgeFrame(last, e, dir);
     const int block = f.At(1, 0);
     const int diagonal = f.At(1, 1);
     if (!n.Free(block) || !n.Empty(f.At(2, 0)) || !n.Free(diagonal)) continue;
@@ -76,14 +76,14 @@ void FirstLineBlocks(const NodeView& n, int last) {
 // then +along, where a stone of b stands diagonally inside.
 void SecondLineHane(const NodeView& n, int last, int e) {
   GameRecord& r = n.r;
-  const RuleFrame line = EdgeFrame(last, e, 1);
+  const CopyAt line = EdgeFrame(last, e, 1);
   if (!n.Free(line.At(-1, 0)) || !n.Free(line.At(1, 0))) return;
   if (!n.Empty(line.At(-2, 0)) || !n.Empty(line.At(2, 0))) return;
   for (int dx = -2; dx <= 2; ++dx) {
     if (!n.Empty(line.At(dx, -1))) return;
   }
   for (int dir : {-1, 1}) {
-    const RuleFrame f = EdgeFrame(last, e, dir);
+    const CopyAt f = EdgeFrame(last, e, dir);
     const int inside = f.At(1, 1);
     if (n.Holds(inside, n.b) && n.Empty(f.At(2, 1))) {
       AddCandidate(r, f.At(1, 0), r.unitSize[n.Chain(inside)] + 2, secondLineHane);
@@ -102,11 +102,11 @@ void SecondLineHanes(const NodeView& n, int last) {
 // One step (1, 0) from a last move on the second line of the frame's edge:
 // block there when a stone of a does not stand beyond it and b stands inside.
 // True when it proposed.
-bool BlockAlongSecondLine(const NodeView& n, const RuleFrame& f) {
+bool BlockAlongSecondLine(const NodeView& n, const CopyAt& f) {
   GameRecord& r = n.r;
   if (!n.Free(f.At(1, 0))) return false;
   if (n.Holds(f.At(2, 0), n.a) || n.Holds(f.At(2, 1), n.a) || n.Holds(f.At(2, -1), n.a)) return false;
-  if (!f.OnLine(r, 2) || !n.Empty(f.At(1, -1))) return false;
+  if (!f.OnRowLine(r, 2) || !n.Empty(f.At(1, -1))) return false;
   auto labelledMover = [&](int p) { return n.Holds(p, n.b) && IsNotCaughtLabel(n.Label(p)); };
   if (!labelledMover(f.At(0, 1)) && !labelledMover(f.At(1, 1))) return false;
   AddCandidate(r, f.At(1, 0), r.unitSize[n.Chain(f.s)], secondLineBlock);
@@ -132,7 +132,7 @@ void SecondLineBlock(const NodeView& n, int last) {
 // A last move on the frame's edge above a stone I of b, with the edge open
 // toward (1, 0): extend along the second line from I, two points when I has
 // room, else one. True when it proposed.
-bool ExtendAlongSecondLine(const NodeView& n, const RuleFrame& f) {
+bool ExtendAlongSecondLine(const NodeView& n, const CopyAt& f) {
   const int i = f.At(0, 1);
   if (!n.Holds(i, n.b) || !IsNotCaughtLabel(n.Label(i))) return false;
   if (!n.Empty(f.At(1, 0)) || !n.Empty(f.At(2, 0)) || !n.Empty(f.At(3, 0))) return false;

@@ -37,12 +37,12 @@ struct Liberties {
 // along the canonical y, so (0, ±1) are the other two points and (±1, 0) the
 // points beside m. A column needs no swap; a row is the column transposed.
 // False when u, v, w are not three neighbouring points of one column or row.
-bool LineFrame(int u, int v, int w, PointFrame& frame) {
+bool LineFrame(int u, int v, int w, CopyAt& frame) {
   for (const auto& [m, one, other] : {std::array{u, v, w}, std::array{v, u, w}, std::array{w, u, v}}) {
     if (one + other != 2 * m) continue;
     const int step = one > other ? one - m : other - m;
-    if (step == 1) frame = {m, false, 1, 1};
-    else if (step == 21) frame = {m, true, 1, 1};
+    if (step == 1) frame = {m, {21, 1}};
+    else if (step == 21) frame = {m, {1, 21}};
     else return false;
     return true;
   }
@@ -50,15 +50,13 @@ bool LineFrame(int u, int v, int w, PointFrame& frame) {
 }
 
 // The frame with its canonical x mirrored: the other side of the line.
-constexpr PointFrame OtherSide(const PointFrame& f) {
-  return f.swap ? PointFrame{f.s, true, f.mx, -f.my} : PointFrame{f.s, false, -f.mx, f.my};
-}
+constexpr CopyAt OtherSide(const CopyAt& f) { return f.ColumnsMirrored(); }
 
 // One side of the edge net against the first-line stone q, in a frame whose
 // canonical (1, 0) points inwards and (0, ±1) along the edge: the net point
 // (1, side) when a's stone (1, 3·side) closes that side, the point (2, side)
 // beside b's stone is not a's and the far point (1, -3·side) is empty.
-int EdgeNetSide(const NodeView& n, const PointFrame& f, int side) {
+int EdgeNetSide(const NodeView& n, const CopyAt& f, int side) {
   const int closer = f.At(1, 3 * side);
   if (!n.Holds(closer, n.a) || !IsNotCaughtLabel(n.Label(closer))) return 0;
   if (n.Holds(f.At(2, side), n.a) || !n.Empty(f.At(1, -3 * side))) return 0;
@@ -67,7 +65,7 @@ int EdgeNetSide(const NodeView& n, const PointFrame& f, int side) {
 
 // The net shape against q seen through f: the line in front of q empty, the
 // two points beside it free, b's standing stone two lines in.
-int EdgeNetInFrame(const NodeView& n, const PointFrame& f) {
+int EdgeNetInFrame(const NodeView& n, const CopyAt& f) {
   if (!n.Empty(f.At(1, 0)) || !n.Empty(f.At(1, -2)) || !n.Empty(f.At(1, 2))) return 0;
   if (!n.Free(f.At(1, -1)) || !n.Free(f.At(1, 1))) return 0;
   if (!n.Holds(f.At(2, 0), n.b) || !IsNotCaughtLabel(n.Label(f.At(2, 0)))) return 0;
@@ -133,7 +131,7 @@ int CountMarkedLiberties(const GameRecord& r, const Liberties& l) {
 // WedgeShapeFollowUp's rules 1 and 2 on the side (1, 0) of the frame: b's
 // stone beside the middle m, the two points beside it free with more than
 // two liberties for a, and a's wedge at m leaving b's (0, 1) capturable.
-int FollowUpBesideOwnStone(const NodeView& n, const PointFrame& f) {
+int FollowUpBesideOwnStone(const NodeView& n, const CopyAt& f) {
   const int p = f.At(1, -1);
   const int q = f.At(1, 1);
   if (!n.Holds(f.At(1, 0), n.b) || !n.Free(p) || !n.Free(q)) return 0;
@@ -146,7 +144,7 @@ int FollowUpBesideOwnStone(const NodeView& n, const PointFrame& f) {
 // where (2, 0) is free and b holds one of the points beside (1, 0), the other
 // one or the points beyond; where b holds (2, 0), a point beside (1, 0).
 // Answers 0 for none (and the rule looks at no other side).
-int FollowUpOnOpenSide(const NodeView& n, const PointFrame& f) {
+int FollowUpOnOpenSide(const NodeView& n, const CopyAt& f) {
   const int ahead = f.At(1, 0);
   const int beyond = f.At(2, 0);
   if (n.Free(beyond) && OneHoldsOtherEmpty(n.r, f.At(1, -1), f.At(1, 1), n.b)) {
@@ -209,21 +207,21 @@ int EdgeNetPoint(GameRecord& r, int a, int b, int q) {
   // the positive direction.
   if (EdgeLineEmpty(r, q, 21)) {
     if (r.pointY[q] == r.lineCoord[0]) {
-      if (const int p = EdgeNetInFrame(n, {q, true, 1, 1})) return p;
+      if (const int p = EdgeNetInFrame(n, {q, {1, 21}})) return p;
     }
     if (r.pointY[q] == r.lineCoord[9]) {
-      if (const int p = EdgeNetInFrame(n, {q, true, 1, -1})) return p;
+      if (const int p = EdgeNetInFrame(n, {q, {-1, 21}})) return p;
     }
   }
   if (EdgeLineEmpty(r, q, 1)) {
-    if (r.pointX[q] == r.lineCoord[0]) return EdgeNetInFrame(n, {q, false, 1, 1});
-    if (r.pointX[q] == r.lineCoord[9]) return EdgeNetInFrame(n, {q, false, -1, 1});
+    if (r.pointX[q] == r.lineCoord[0]) return EdgeNetInFrame(n, {q, {21, 1}});
+    if (r.pointX[q] == r.lineCoord[9]) return EdgeNetInFrame(n, {q, {-21, 1}});
   }
   return 0;
 }
 
 int WedgeShapeMove(GameRecord& r, int a, int b, int u, int v, int w) {
-  PointFrame f{};
+  CopyAt f{};
   if (!LineFrame(u, v, w, f)) return 0;
   const NodeView n{r, a, b};
   const int m = f.s;
@@ -363,17 +361,17 @@ void PressThreeLibertyChain(GameRecord& r, int a, int b, int s) {
 }
 
 int WedgeShapeFollowUp(GameRecord& r, int a, int b, int u, int v, int w) {
-  PointFrame f{};
+  CopyAt f{};
   if (!LineFrame(u, v, w, f)) return 0;
   const NodeView n{r, a, b};
   const auto standing = [&](int p) { return n.Holds(p, a) && n.Libs(p) > 1; };
   if (!standing(f.At(0, 2)) || !standing(f.At(0, -2))) return 0;
   // Rules 1 and 2: b's stone beside the middle, on either side.
-  for (const PointFrame& side : {f, OtherSide(f)}) {
+  for (const CopyAt& side : {f, OtherSide(f)}) {
     if (const int p = FollowUpBesideOwnStone(n, side)) return p;
   }
   // Rules 3 and 4: the first side with room, and only that side.
-  for (const PointFrame& side : {f, OtherSide(f)}) {
+  for (const CopyAt& side : {f, OtherSide(f)}) {
     const int step = side.At(1, 0) - side.s;
     if (n.Free(side.At(1, 0)) && LinesToEdge(r, side.s, step) > 2) return FollowUpOnOpenSide(n, side);
   }

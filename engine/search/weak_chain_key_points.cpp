@@ -49,9 +49,9 @@ constexpr std::array<int, 4> shiftEdges{2, 3, 0, 1};
 // that stone and the new point empty; g itself otherwise.
 int SecondLineShift(const GameRecord& r, int other, int stone, int g) {
   for (int e : shiftEdges) {
-    if (!EdgeFrame(stone, e, 1).OnLine(r, 1)) continue;
+    if (!EdgeFrame(stone, e, 1).OnRowLine(r, 1)) continue;
     // The canonical (0, -1) faces the edge: the new point; (0, 1) is inside g.
-    const RuleFrame f = EdgeFrame(g, e, 1);
+    const CopyAt f = EdgeFrame(g, e, 1);
     if (!Holds(r, f.At(0, 1), other) || !IsFree(r, f.At(0, -1))) continue;
     for (int side : {-1, 1}) {
       if (Holds(r, f.At(side, 0), other) && IsEmpty(r, f.At(side, -1))) return f.At(0, -1);

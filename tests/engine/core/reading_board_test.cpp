@@ -201,5 +201,46 @@ TEST(FewShortNeighboursInReading, CountsShortContactsAndRefusesTrialStonesAndLos
   EXPECT_FALSE(FewShortNeighboursInReading(*r, black, r->readingChainId[At(3, 3)], top, 4));
 }
 
+TEST(ReadingStones, ListsItsStonesAboveTheMovesAndPutsBackWhatStoodOnEveryPoint) {
+  auto r = MakePosition(R"(
+. . . . .
+. X O . .
+. . . . .
+)");
+  const PointMap before = r->boardColour;
+  const int top = r->moveCount;
+  {
+    ReadingStones moves(*r);
+    EXPECT_EQ(moves.Top(), top);
+    ASSERT_TRUE(moves.Push(white, At(1, 2)));
+    ASSERT_TRUE(moves.Push(black, At(3, 2)));  // over white's stone, which comes back
+    EXPECT_EQ(moves.Top(), top + 2);
+    EXPECT_EQ(r->moveList[top + 1], At(1, 2));
+    EXPECT_EQ(r->moveList[top + 2], At(3, 2));
+    EXPECT_EQ(r->moveCount, top);
+    EXPECT_EQ(r->boardColour[At(3, 2)], black);
+    RebuildReadingChains(*r, moves.Top(), white);
+    // The first stone moved to another point in its own entry.
+    moves.Replace(1, white, At(2, 3));
+    EXPECT_EQ(r->moveList[top + 1], At(2, 3));
+    EXPECT_EQ(r->boardColour[At(1, 2)], empty);
+    EXPECT_EQ(r->boardColour[At(2, 3)], white);
+    RebuildReadingChains(*r, moves.Top(), white);
+  }
+  EXPECT_EQ(r->boardColour, before);
+  for (int p : {At(1, 2), At(3, 2), At(2, 3)}) {
+    EXPECT_EQ(r->readingLiberties[p], 0);
+    EXPECT_EQ(r->readingChainId[p], 0);
+  }
+}
+
+TEST(ReadingStones, PlacesNothingWhereTheMoveListHasNoRoom) {
+  auto r = MakePosition(". X");
+  ReadingStones moves(*r, moveListSize - 1);
+  EXPECT_FALSE(moves.Push(white, At(1, 1)));
+  EXPECT_EQ(r->boardColour[At(1, 1)], empty);
+  EXPECT_EQ(moves.Top(), moveListSize - 1);
+}
+
 }  // namespace
 }  // namespace go::test

@@ -1,0 +1,11 @@
+# yonhen0: sequences on the sides, proposed by the search node; the anchor
+# stands on its own line, any stone of its colour. See README.md.
+
+# The opponent crawls along the second line under our solid third-line wall:
+# block in front of the crawl, right under the wall.
+yonhen0 anchored move: anchor E3, columns C-E
+    B C D E F
+  4 ? ? ? ? ?
+  3 ? X X X ?
+  2 ? O O 1 .
+  1 ? ? ? . ?
