@@ -80,13 +80,13 @@ struct BoundaryPoint {
     for (int d : neighbourOffsets) {
       const int n = q + d;
       const int across = AcrossStep(d);
-      if (r.chainLiberties[n] != 1 || r.koShapeFlag[ChainOf(r, n)] == 0) continue;
+      if (LibertiesOf(r, n) != 1 || ChainValueOf(r, r.koShapeFlag, n) == 0) continue;
       if (IsX(q - d - across) || IsX(q - d + across)) continue;
       for (int m : {n - across, n + across}) {
-        if (r.chainLiberties[m] != 1) continue;
+        if (LibertiesOf(r, m) != 1) continue;
         if (!IsX(m)) return false;
         r.vitalPoints[q] = koEyeMark;
-        const int liberty = r.atariLiberty[ChainOf(r, m)];
+        const int liberty = ChainValueOf(r, r.atariLiberty, m);
         // A liberty never recorded has no point to mark.
         if (IsOnBoard(liberty)) r.vitalPoints[liberty] = eyeMark;
         return Credit();
@@ -331,7 +331,7 @@ void CreditBoundaryEyes(GameRecord& r) {
     if (!IsEmpty(r, q) || r.regionOwner[q] != 0 || r.groupLabel[q] >= offBoardLabel) continue;
     int a = 0;
     for (int d : neighbourOffsets) {
-      if (r.chainLiberties[q + d] > 1) {
+      if (LibertiesOf(r, q + d) > 1) {
         a = q + d;
         break;
       }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/chain_tactics.h"
+#include "game/chain_walks.h"
 #include "game/codes.h"
 #include "tests/support/board_diagram.h"
 
@@ -432,6 +433,55 @@ TEST(FindCapturingGroup, AWeakChainWithAFriendBesideItIsNotCaptured) {
     for (int p : c.friends) r->groupLabel[p] = c.friendLabel;
     ASSERT_EQ(r->chainLiberties[At(4, 4)], 1);
     EXPECT_EQ(FindCapturingGroup(*r, At(4, 4)), c.answer);
+  }
+}
+
+// White's weak chain across the board with eighteen single black stones
+// around it, touching it or one empty point away: more enemy chains than
+// FindCapturingGroup keeps places for.
+constexpr const char* manyEnemies = R"(
+. . . . . . . . .
+. . . . . . . . .
+. X . X . X . X .
+X . X . X . X . X
+O O O O O O O O O
+X . X . X . X . X
+. X . X . X . X .
+)";
+
+TEST(FindCapturingGroup, AnEnemyChainPastTheFourteenthPlaceIsExaminedButNeverMerged) {
+  struct Case {
+    const char* name;
+    int examined;  // the black chain, in the chain walk's order (1 the first), given `label`
+    int label;
+    int answer;
+    int labelAfter;  // of that chain's stone
+  };
+  const std::vector<Case> cases = {
+      {"the first chain with the smallest label: every group joins it", 1, 505, 505, 505},
+      {"the fifteenth with the smallest label: left out of the merge", 15, 505, 513, 505},
+      {"the fifteenth short of liberties in the race: nothing is captured", 15, 1013, 0, 1013},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = MakePosition(manyEnemies);
+    UpdateChainTactics(*r);
+    for (int p : DiagramStones(manyEnemies, white)) r->groupLabel[p] = 2020;
+    std::vector<int> enemies;
+    WalkChains(*r, [&](int, int s) {
+      if (Holds(*r, s, black)) enemies.push_back(s);
+      return false;
+    });
+    ASSERT_EQ(enemies.size(), 18U);
+    for (int s : enemies) r->groupLabel[s] = 513;
+    const int stone = enemies[c.examined - 1];
+    r->groupLabel[stone] = c.label;
+    EXPECT_EQ(FindCapturingGroup(*r, At(1, 5)), c.answer);
+    EXPECT_EQ(r->groupLabel[stone], c.labelAfter);
+    for (int s : enemies) {
+      if (s == stone) continue;
+      EXPECT_EQ(r->groupLabel[s], c.answer == 0 ? 513 : c.answer) << "stone " << s;
+    }
   }
 }
 
