@@ -26,15 +26,6 @@ std::unique_ptr<GameRecord> Prepare(std::string_view diagram, std::string_view l
   return r;
 }
 
-// Stones as X and O; an empty point shows its mark in vitalPoints, or '.'.
-std::string Marks(const GameRecord& r) {
-  return PrintBoard([&r](int p) -> std::string {
-    if (r.boardColour[p] == black) return "X";
-    if (r.boardColour[p] == white) return "O";
-    return r.vitalPoints[p] != 0 ? std::to_string(r.vitalPoints[p]) : ".";
-  });
-}
-
 struct BoundaryCase {
   const char* name;
   const char* position;
@@ -138,7 +129,7 @@ TEST_P(BoundaryPointTest, TheCodeAndTheMarksInEveryOrientation) {
     const int q = TransformPoint(At(c.column, c.row), s);
     EXPECT_EQ(EvalBoundaryPoint(*r, black, white, q), c.credited);
     EXPECT_EQ(r->groupLabel[q], c.codeAfter);
-    EXPECT_EQ(Marks(*r), Diagram(TransformDiagram(c.marksAfter, s)));
+    EXPECT_EQ(OutcomeDiagram(*r), Diagram(TransformDiagram(c.marksAfter, s)));
   }
 }
 

@@ -39,20 +39,6 @@ std::string Labels(const GameRecord& r) {
   return PrintBoard([&r](int p) { return IsStone(r, p) ? std::to_string(r.groupLabel[p]) : "."; });
 }
 
-// Stones as X and O, or x and o when their chain is settled; an empty point
-// shows its mark in vitalPoints, or '.'.
-std::string Settled(const GameRecord& r) {
-  return PrintBoard([&r](int p) -> std::string {
-    const int chain = ChainOf(r, p);
-    if (chain > 0) {
-      const bool settled = r.chainSettledFlag[chain] != 0;
-      if (r.boardColour[p] == black) return settled ? "x" : "X";
-      return settled ? "o" : "O";
-    }
-    return r.vitalPoints[p] != 0 ? std::to_string(r.vitalPoints[p]) : ".";
-  });
-}
-
 // ---- races ----
 
 struct RaceCase {
@@ -220,7 +206,7 @@ void CheckRace(const RaceCase& c, int blackStone, int whiteStone) {
     auto r = Prepare(c.position, c.labels, s);
     CreditCapturedChains(*r);
     EXPECT_EQ(Labels(*r), Diagram(TransformDiagram(c.labelsAfter, s)));
-    EXPECT_EQ(Settled(*r), Diagram(TransformDiagram(c.settledAfter, s)));
+    EXPECT_EQ(OutcomeDiagram(*r), Diagram(TransformDiagram(c.settledAfter, s)));
     const int black = ChainOf(*r, TransformPoint(blackStone, s));
     const int white = ChainOf(*r, TransformPoint(whiteStone, s));
     EXPECT_EQ(r->racePartner[black], c.partners ? white : 0);
@@ -566,7 +552,7 @@ X . O X X
     if (c.neighbourLabelAt != 0) r->neighbourLabel[ChainOf(*r, c.neighbourLabelAt)] = 1011;
     CreditCapturedChains(*r);
     EXPECT_EQ(Labels(*r), Diagram(TransformDiagram(c.labelsAfter, 0)));
-    EXPECT_EQ(Settled(*r), Diagram(TransformDiagram(c.settledAfter, 0)));
+    EXPECT_EQ(OutcomeDiagram(*r), Diagram(TransformDiagram(c.settledAfter, 0)));
   }
 }
 
