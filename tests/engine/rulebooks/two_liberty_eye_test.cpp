@@ -102,6 +102,25 @@ TEST(TwoLibertyRule231, TheFirstLinePointBesideAnOStoneOnTheSecondLine) {
                  231);
 }
 
+// Black's pair (2,2)-(2,3) beside the point (3,2) between black's (3,1) and
+// white's (3,3); after white's (4,3) black's stone on (3,2) is caught.
+const char* captureReadBetweenTwoColours =
+    ". . X O O .\n"
+    "O X . X . O\n"
+    "O X O . . .\n"
+    ". O . . . .\n"
+    ". . . . . .";
+
+TEST(TwoLibertyRule235, TheCaptureReadAtAPointBetweenTwoColours) {
+  const auto selfAtari = Analysed({{2, 2, examinedUnitLabel}}, {{3, 2, selfAtariMark}});
+  CheckBookCases({{"white to move: the point that catches", captureReadBetweenTwoColours, At(2, 2), {{4, 3, 10}},
+                   selfAtari},
+                  {"black to move: the point itself", captureReadBetweenTwoColours, At(1, 2), {{3, 2, 10}}, selfAtari},
+                  {"white on (3,2) would have two liberties", captureReadBetweenTwoColours, At(2, 2), {},
+                   Analysed({{2, 2, examinedUnitLabel}})}},
+                 235);
+}
+
 // Black's (3,4) beside the points (4,4) and (5,4) between white's (3,3) and
 // (5,5), black's (4,5) below.
 const char* betweenTwoWhiteStones =
