@@ -9,7 +9,7 @@
 
 #include "engine/rulebooks/two_liberty_rules.h"
 #include "game/board_predicates.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/support/rule_position.h"
 
 namespace go::test {
 
@@ -23,9 +23,8 @@ struct PointValue {
 // A prepare step for a rule case: groupLabel := label on every stone of the
 // chain through each listed stone (chainGroupLabel too), or on the listed
 // empty point itself; chainId := mark on each listed empty point; then more.
-inline std::function<void(GameRecord&, int)> Analysed(std::vector<PointValue> labels,
-                                                      std::vector<PointValue> marks = {},
-                                                      std::function<void(GameRecord&, int)> more = {}) {
+// The stones keep the node position's labels and units otherwise.
+inline Prepare Labelled(std::vector<PointValue> labels, std::vector<PointValue> marks = {}, Prepare more = {}) {
   return [labels, marks, more](GameRecord& r, int s) {
     for (const auto& [column, row, label] : labels) {
       const int p = Seen(column, row, s);

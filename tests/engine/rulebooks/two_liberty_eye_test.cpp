@@ -23,10 +23,10 @@ const char* besideOnePointEye =
 
 // The analysis of the position: the eye (5,1), the white group labelled
 // capturable, and (4,2) marked a self-atari point (when marked).
-std::function<void(GameRecord&, int)> EyeAnalysis(bool marked) {
+Prepare EyeAnalysis(bool marked) {
   std::vector<PointValue> marks;
   if (marked) marks.push_back({4, 2, selfAtariMark});
-  return Analysed({{4, 1, examinedUnitLabel}, {3, 2, -5}, {7, 4, -5}, {5, 1, blackTerritory}}, marks,
+  return Labelled({{4, 1, examinedUnitLabel}, {3, 2, -5}, {7, 4, -5}, {5, 1, blackTerritory}}, marks,
                   [](GameRecord& r, int s) { r.regionCode[Seen(5, 1, s)] = RegionCode(black, 1); });
 }
 
@@ -56,8 +56,8 @@ const char* betweenTwoFourLibertyChains =
     ". . O . . .";
 
 TEST(TwoLibertyRule216, ProbesOnlyTheFirstFrameWhoseShapeHolds) {
-  const auto weakContact = Analysed({{4, 4, examinedUnitLabel}, {4, 5, -5}});
-  const auto noWeakContact = Analysed({{4, 4, examinedUnitLabel}});
+  const auto weakContact = Labelled({{4, 4, examinedUnitLabel}, {4, 5, -5}});
+  const auto noWeakContact = Labelled({{4, 4, examinedUnitLabel}});
   const std::string firstShapeBroken = WithCell(betweenTwoFourLibertyChains, At(1, 3), "O");
   // The first chain has a weak contact off the first line: its probe fails, and the second frame is not tried.
   CheckBookCases({{"the first frame's probe fails", betweenTwoFourLibertyChains, At(4, 4), {}, weakContact},
@@ -77,7 +77,7 @@ const char* underWhiteSecondLineStone =
     ". O . .";
 
 TEST(TwoLibertyRule230, TheSecondLinePointUnderAnOStone) {
-  const auto examined = Analysed({{2, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{2, 4, examinedUnitLabel}});
   CheckBookCases({{"white to move", underWhiteSecondLineStone, At(2, 4), {{2, 3, 5}}, examined},
                   {"black to move", underWhiteSecondLineStone, At(2, 5), {{2, 2, 5}}, examined},
                   {"the first-line point beside taken", WithCell(underWhiteSecondLineStone, At(1, 3), "O").c_str(),
@@ -94,7 +94,7 @@ const char* besideWhiteOnTheSecondLine =
     ". . . .";
 
 TEST(TwoLibertyRule231, TheFirstLinePointBesideAnOStoneOnTheSecondLine) {
-  const auto examined = Analysed({{2, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{2, 4, examinedUnitLabel}});
   CheckBookCases({{"white to move", besideWhiteOnTheSecondLine, At(2, 4), {{1, 4, 3}}, examined},
                   {"black to move", besideWhiteOnTheSecondLine, At(3, 4), {{1, 3, 3}}, examined},
                   {"the edge point beyond taken", WithCell(besideWhiteOnTheSecondLine, At(1, 2), "O").c_str(),
@@ -112,12 +112,12 @@ const char* captureReadBetweenTwoColours =
     ". . . . . .";
 
 TEST(TwoLibertyRule235, TheCaptureReadAtAPointBetweenTwoColours) {
-  const auto selfAtari = Analysed({{2, 2, examinedUnitLabel}}, {{3, 2, selfAtariMark}});
+  const auto selfAtari = Labelled({{2, 2, examinedUnitLabel}}, {{3, 2, selfAtariMark}});
   CheckBookCases({{"white to move: the point that catches", captureReadBetweenTwoColours, At(2, 2), {{4, 3, 10}},
                    selfAtari},
                   {"black to move: the point itself", captureReadBetweenTwoColours, At(1, 2), {{3, 2, 10}}, selfAtari},
                   {"white on (3,2) would have two liberties", captureReadBetweenTwoColours, At(2, 2), {},
-                   Analysed({{2, 2, examinedUnitLabel}})}},
+                   Labelled({{2, 2, examinedUnitLabel}})}},
                  235);
 }
 
@@ -132,7 +132,7 @@ const char* betweenTwoWhiteStones =
     ". . . . . .";
 
 TEST(TwoLibertyRule236, ThePointBetweenTwoOStonesByColour) {
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   const std::string farPointShort = WithCell(betweenTwoWhiteStones, At(6, 4), "O");
   CheckBookCases({{"white to move", betweenTwoWhiteStones, At(3, 4), {{4, 4, 5}}, examined},
                   {"black to move: the far point", betweenTwoWhiteStones, At(2, 4), {{5, 4, 5}}, examined},
@@ -141,7 +141,7 @@ TEST(TwoLibertyRule236, ThePointBetweenTwoOStonesByColour) {
                   {"white to move, the far point short: still the point beside", farPointShort.c_str(), At(3, 4),
                    {{4, 4, 5}}, examined},
                   {"neither white stone labelled", betweenTwoWhiteStones, At(3, 4), {},
-                   Analysed({{3, 4, examinedUnitLabel}, {3, 3, -5}, {5, 5, -5}})}},
+                   Labelled({{3, 4, examinedUnitLabel}, {3, 3, -5}, {5, 5, -5}})}},
                  236);
 }
 
@@ -156,7 +156,7 @@ const char* singleStoneTowardsWhite =
     ". . . . . .";
 
 TEST(TwoLibertyRule239, ThePointBesideASingleStoneTowardsAnOStone) {
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   std::string wall = WithCell(singleStoneTowardsWhite, At(4, 3), "O");
   wall = WithCell(wall, At(5, 3), "O");
   CheckBookCases({{"the shape", singleStoneTowardsWhite, At(3, 4), {{4, 4, 2}}, examined},
@@ -173,7 +173,7 @@ const char* alongAFreeSide =
     ". . . . .";
 
 TEST(TwoLibertyRule241, ThePointBesideTheStoneAlongAFreeSide) {
-  const auto examined = Analysed({{3, 3, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 3, examinedUnitLabel}});
   CheckBookCases({{"white to move", alongAFreeSide, At(3, 3), {{4, 3, 3}}, examined},
                   {"black to move: the diagonal", alongAFreeSide, At(3, 4), {{4, 2, 3}}, examined},
                   {"black to move, white beside the diagonal", WithCell(alongAFreeSide, At(5, 2), "O").c_str(),

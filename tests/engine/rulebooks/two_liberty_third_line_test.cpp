@@ -25,7 +25,7 @@ const char* thirdLineAboveSecondLineShape =
     ". . . . . .";
 
 TEST(TwoLibertyRule205, TheSecondLinePointBesideAThirdLineStoneThatKeepsASecondLineShape) {
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   CheckBookCases({{"the shape", thirdLineAboveSecondLineShape, At(3, 4), {{2, 4, 10}}, examined},
                   {"the point two lines from the edge taken", WithCell(thirdLineAboveSecondLineShape, At(1, 4), "O").c_str(),
                    At(3, 4), {}, examined},
@@ -46,11 +46,11 @@ const char* thirdLineBesideCapturablePair =
     ". O . . .";
 
 TEST(TwoLibertyRule206, TheSecondLinePointBetweenTheStoneAndACapturableChainIsWorthItsSize) {
-  const auto analysed = Analysed({{3, 4, examinedUnitLabel}, {2, 6, -5}});
+  const auto analysed = Labelled({{3, 4, examinedUnitLabel}, {2, 6, -5}});
   const std::string roomForWhite = WithCell(thirdLineBesideCapturablePair, At(3, 6), "O");
   CheckBookCases({{"the shape", thirdLineBesideCapturablePair, At(3, 4), {{2, 4, 2}}, analysed},
                   {"the white pair not capturable", thirdLineBesideCapturablePair, At(3, 4), {},
-                   Analysed({{3, 4, examinedUnitLabel}, {2, 6, 1}})},
+                   Labelled({{3, 4, examinedUnitLabel}, {2, 6, 1}})},
                   {"white on (3,5) would have two liberties", roomForWhite.c_str(), At(3, 4), {}, analysed}},
                  206);
 }
@@ -67,7 +67,7 @@ const char* besideFourLibertyChain =
     ". . . . .";
 
 TEST(TwoLibertyRule207, ThePointBesideTheStoneNextToAFourLibertyChain) {
-  const auto examined = Analysed({{3, 3, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 3, examinedUnitLabel}});
   CheckBookCases({{"the shape", besideFourLibertyChain, At(3, 3), {{3, 4, 1}}, examined},
                   {"black on (3,5) would have four liberties", WithCell(besideFourLibertyChain, At(4, 5), ".").c_str(),
                    At(3, 3), {}, examined},
@@ -85,11 +85,11 @@ const char* fillingBetweenTwoStones =
     ". . . X . .";
 
 TEST(TwoLibertyRule208, TheMoverFillsThePointBetweenTwoStonesNextToAnOStone) {
-  const auto examined = Analysed({{3, 3, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 3, examinedUnitLabel}});
   CheckBookCases({{"black to move", fillingBetweenTwoStones, At(5, 3), {{4, 3, 1}}, examined},
                   {"white to move", fillingBetweenTwoStones, At(3, 3), {}, examined},
                   {"the white stone beyond unlabelled", fillingBetweenTwoStones, At(5, 3), {},
-                   Analysed({{3, 3, examinedUnitLabel}, {5, 3, 0}})}},
+                   Labelled({{3, 3, examinedUnitLabel}, {5, 3, 0}})}},
                  208);
 }
 
@@ -111,13 +111,13 @@ const char* openSideTowardsOwnStone =
     ". . O . .";
 
 TEST(TwoLibertyRule210, ThePointBesideTheOtherColoursStoneWithAnOpenSide) {
-  const auto capturableBelow = Analysed({{3, 3, examinedUnitLabel}, {3, 5, -5}});
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto capturableBelow = Labelled({{3, 3, examinedUnitLabel}, {3, 5, -5}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   CheckBookCases(
       {{"beside a white stone that holds a capturable stone", besideWhiteHoldingCapturableStone, At(3, 3),
         {{4, 3, 5}}, capturableBelow},
        {"the held stone not capturable", besideWhiteHoldingCapturableStone, At(3, 3), {},
-        Analysed({{3, 3, examinedUnitLabel}, {3, 5, 1}})},
+        Labelled({{3, 3, examinedUnitLabel}, {3, 5, 1}})},
        {"black to move", besideWhiteHoldingCapturableStone, At(3, 4), {}, capturableBelow},
        {"an open side", openSideTowardsOwnStone, At(3, 4), {{4, 4, 5}}, examined},
        {"no own stone beyond the open side", WithCell(openSideTowardsOwnStone, At(5, 3), ".").c_str(), At(3, 4), {},
@@ -142,10 +142,10 @@ const char* diagonalStepPastWhiteStone =
     ". . . . .";
 
 TEST(TwoLibertyRule211, ExtendsAtAMarkedPointForTheOtherColourAndAtAnOpenPointForTheMover) {
-  const auto marked = Analysed({{2, 3, examinedUnitLabel}}, {{2, 4, bannedMark}});
-  const auto unmarked = Analysed({{2, 3, examinedUnitLabel}});
+  const auto marked = Labelled({{2, 3, examinedUnitLabel}}, {{2, 4, bannedMark}});
+  const auto unmarked = Labelled({{2, 3, examinedUnitLabel}});
   const std::string lessRoom = WithCell(extensionBesideEdgeChain, At(4, 3), "O");
-  const auto examinedPair = Analysed({{2, 3, examinedUnitLabel}});
+  const auto examinedPair = Labelled({{2, 3, examinedUnitLabel}});
   CheckBookCases(
       {{"white to move, the neighbour marked", extensionBesideEdgeChain, At(2, 3), {{3, 3, 3}}, marked},
        {"white to move, the neighbour plainly free", extensionBesideEdgeChain, At(2, 3), {}, unmarked},
@@ -169,7 +169,7 @@ const char* diagonalConnection =
     ". . . . . .";
 
 TEST(TwoLibertyRule212, TheMoverConnectsDiagonallyTowardsAnOwnStoneBeyond) {
-  const auto examined = Analysed({{4, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{4, 4, examinedUnitLabel}});
   const std::string belowTaken = WithCell(diagonalConnection, At(3, 5), "O");
   CheckBookCases({{"the point below", diagonalConnection, At(4, 3), {{4, 5, fixtureUnitSize}}, examined},
                   {"the point below taken by white: the point beside", belowTaken.c_str(), At(4, 3),
@@ -182,7 +182,7 @@ TEST(TwoLibertyRule212, HasNoFramesTowardsTheNextRow) {
   // White's (3,4) on the left keeps two liberties, white's (4,3) above three:
   // the frames along the columns hold; turned a quarter, only a frame towards
   // s + 1 or s - 1 would.
-  const auto examined = Analysed({{4, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{4, 4, examinedUnitLabel}});
   const std::string leftShort = WithCell(diagonalConnection, At(2, 4), "X");
   CheckBookCases({{"along the columns", leftShort.c_str(), At(4, 3), {{4, 5, fixtureUnitSize}}, examined}}, 212,
                  {0, 1, 2, 3});
@@ -200,7 +200,7 @@ const char* besideWhiteTwoLibertyStone =
     ". . . . . .";
 
 TEST(TwoLibertyRule213, RepliesBesideTheOtherColoursTwoLibertyStone) {
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   CheckBookCases({{"black to move takes the point beyond", besideWhiteTwoLibertyStone, At(2, 4), {{5, 4, 10}}, examined},
                   {"white to move: black's free neighbour", besideWhiteTwoLibertyStone, At(3, 4), {{3, 5, 10}},
                    examined},
@@ -218,12 +218,12 @@ const char* towardsOwnStoneThreeAway =
     ". . . . . .";
 
 TEST(TwoLibertyRule214, ThePointBesideTheStoneTowardsAnOwnStoneThreePointsAway) {
-  const auto examined = Analysed({{3, 4, examinedUnitLabel}});
+  const auto examined = Labelled({{3, 4, examinedUnitLabel}});
   CheckBookCases({{"the shape", towardsOwnStoneThreeAway, At(3, 4), {{4, 4, 3}}, examined},
                   {"the way blocked", WithCell(towardsOwnStoneThreeAway, At(5, 3), "X").c_str(), At(3, 4), {},
                    examined},
                   {"the white stone unlabelled", towardsOwnStoneThreeAway, At(3, 4), {},
-                   Analysed({{3, 4, examinedUnitLabel}, {4, 3, -5}})}},
+                   Labelled({{3, 4, examinedUnitLabel}, {4, 3, -5}})}},
                  214);
 }
 
