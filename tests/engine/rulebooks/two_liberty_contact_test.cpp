@@ -1,5 +1,5 @@
 // Tests of the two-liberty rule book's contact and eye-space rules 201, 242,
-// 202 and 225, on node positions in the symmetries where their copies reach.
+// 238, 202 and 225, on node positions in the symmetries where their copies reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +126,32 @@ TEST(TwoLibertyRule202, LibertyOfOneOfTwoStonesInAtariBetweenXStones) {
                     202, readingScratch);
     }
   }
+}
+
+// Rule 238: the stone at (5,5) with (5,4), beside the dead O stone in atari
+// at (5,6), with the two-liberty X chain (5,7)-(6,7)-(7,7) below it: (6,5)
+// for the colour that has just moved, (6,6) for the mover.
+constexpr const char* rule238Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . O X X X O .
+. . . . O O O . .
+)";
+
+TEST(TwoLibertyRule238, PointBesideADeadStoneInAtariBetweenTwoXChains) {
+  CheckInAllSymmetries(
+      {
+          {"the other colour's stone", rule238Diagram, At(5, 5), {{6, 5, 10}}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the mover's stone", rule238Diagram, At(4, 4), {{6, 6, 10}}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the chain below marked capturable", rule238Diagram, At(5, 5), {},
+           Labels({{5, 5, 20}, {5, 6, -20}, {6, 7, -5}})},
+          {"the O stone not dead", rule238Diagram, At(5, 5), {}, Labels({{5, 5, 20}, {5, 6, -5}})},
+      },
+      TwoLibertyBook, 238, readingScratch);
 }
 
 // Rule 225a: the chain (3,5)-(4,5)-(5,5)-(4,6) extends at (6,5), beside the
