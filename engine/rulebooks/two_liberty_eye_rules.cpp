@@ -8,9 +8,6 @@
 namespace go {
 namespace {
 
-// True when one of p and q holds a black stone and the other a white one.
-bool OfTwoColours(const PointView& v, int p, int q) { return v.Stone(p) && v.Stone(q) && v.Colour(p) != v.Colour(q); }
-
 // A two-liberty O chain beside a one-point eye space of X, near the root:
 // the mover takes a free liberty of the chain's group, the other colour the
 // chain's other liberty.
