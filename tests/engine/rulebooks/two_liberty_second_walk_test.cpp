@@ -2,12 +2,49 @@
 // adjacent-liberty rule, each where it fires and on near misses, in all eight symmetries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#include "game/codes.h"
 
 #include "tests/engine/rulebooks/two_liberty_fixture.h"
 
 namespace go::test {
 namespace {
+
+// Black's capturable chain with its liberties at (4,1) and (6,1); white's
+// chain at (3,1) with three liberties, two of them in the corner.
+constexpr const char* throwIn =
+    ". . O . X . .\n"
+    "O O O X X O .\n"
+    "X X X X O O .\n"
+    "O O O O O . .\n"
+    ". . . . . . .\n";
+
+// The second liberty banned, so that the first is tried whichever the chain
+// tactics stored first, then what more asks.
+std::function<void(GameRecord&, int)> Banned(std::function<void(GameRecord&, int)> more = {}) {
+  return WithChains({{1, 3, -2}}, [more](GameRecord& r, int s) {
+    r.chainId[Seen(6, 1, s)] = bannedMark;
+    if (more) more(r, s);
+  });
+}
+
+TEST(TwoLibertyRule233, ThrowsInBesideTheCapturableChain) {
+  CheckBookInAllSymmetries(
+      {
+          {"the mover plays in the corner", throwIn, At(6, 2), {{1, 1, 7}}, Banned()},
+          {"the colour that has just moved throws in", throwIn, At(1, 3), {{4, 1, 7}}, Banned()},
+          {"white's chain with status digit 8", throwIn, At(1, 3), {},
+           Banned([](GameRecord& r, int s) { r.chainStatusDigit[ChainOf(r, Seen(3, 1, s))] = 8; })},
+          {"both liberties banned", throwIn, At(1, 3), {},
+           Banned([](GameRecord& r, int s) { r.chainId[Seen(4, 1, s)] = bannedMark; })},
+          {"a chain not capturable", throwIn, At(1, 3), {}, WithChains({}, [](GameRecord& r, int s) {
+             r.chainId[Seen(6, 1, s)] = bannedMark;
+           })},
+      },
+      233);
+}
 
 // Black's chain (4,4)-(5,4) with its two liberties above it, white's weak
 // stone at (3,4) and white's stone at (6,4) at the two ends of the gap.
