@@ -1,12 +1,11 @@
-// Tests of the two-liberty rule book's second walk: the gap attack and the
-// adjacent-liberty rule, each where it fires and on near misses, in all eight symmetries.
+// Tests of the two-liberty rule book's second walk: the throw-in, the gap attack
+// and the adjacent-liberty rule, each where it fires and on near misses, in all eight symmetries.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 #include "game/codes.h"
-
 #include "tests/engine/rulebooks/two_liberty_fixture.h"
 
 namespace go::test {
