@@ -5,6 +5,7 @@
 #include "engine/core/capture_queries.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
+#include "engine/rulebooks/liberty_shape_tests.h"
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/chain_walks.h"
@@ -18,10 +19,7 @@ namespace {
 // True when some stone of chain touches a stone of colour with fewer than
 // fewerThan liberties and a negative label, whose chain is not except.
 bool TouchesShortCaughtStone(const GameRecord& r, int colour, int chain, int fewerThan, int except) {
-  return AnyNeighbourOfChain(r, chain, [&](int, int n) {
-    return Holds(r, n, colour) && LibertiesOf(r, n) < fewerThan && IsCaughtLabel(r.groupLabel[n]) &&
-           ChainOf(r, n) != except;
-  });
+  return TouchesShortLabelledStone(r, colour, chain, fewerThan, except, IsCaughtLabel);
 }
 
 // True when none of the points is occupied.
@@ -271,17 +269,6 @@ bool FlankingAttackRead(GameRecord& r, int colour, int other, int s1, int s2, in
   };
   if (e1 > 2 && LibertiesOf(r, s2) == 3 && attack(d1, s2)) return true;
   return e2 > 2 && LibertiesOf(r, s1) == 3 && attack(d2, s1);
-}
-
-bool SecondLineShape(GameRecord& r, int a, int p) {
-  const auto shared = [](const CopyView& v) { return v.Column() == 8 && v.Empty(-1, 0) && v.Empty(-2, 0); };
-  const RuleResult holds = TryPairs(PointView(r, a), p, allCopies, Ending::firstHit, shared, [&](const CopyView& v) {
-    if (!v.AllEmpty({{-1, -1}, {-2, -1}, {-1, -2}, {-2, -2}})) return false;
-    if (!v.X(0, -1) || !v.X(0, -2) || !v.X(0, -3)) return false;
-    if (!v.Empty(-2, -3) && !(v.X(-1, -3) && v.X(-2, -3))) return false;
-    return !v.Empty(-1, -3) || LibertiesAfterMove(r, a, v.At(-1, -3)) < 6;
-  });
-  return static_cast<bool>(holds);
 }
 
 }  // namespace go

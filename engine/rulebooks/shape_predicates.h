@@ -1,5 +1,5 @@
-// The shape predicates and small probes that the liberty rule books ask: those
-// of the two-liberty rule book, and those of the three- and four-liberty ones.
+// The shape predicates and small probes of the two-liberty rule book; the
+// three-liberty book asks EscapesAfterThreeBlocks too.
 #pragma once
 
 #include "game/record.h"
@@ -9,8 +9,6 @@ namespace go {
 // Every probe here takes back its trial stones (and their reading-board
 // entries) and its blocked points before it returns; a probe that finds one of
 // its trial points occupied answers false (or 0).
-
-// ---- the two-liberty rule book ----
 
 // True when an orthogonal neighbour of p holds a stone of colour with a group label above 0.
 bool HasLabelledNeighbourStone(const GameRecord& r, int colour, int p);
@@ -95,14 +93,5 @@ bool TwoPointBlockRead(GameRecord& r, int colour, int other, int p1, int p2, int
 // stone, after other's move and colour's answer: through the diagonal points
 // d1 (against s2) and d2 (against s1).
 bool FlankingAttackRead(GameRecord& r, int colour, int other, int s1, int s2, int d2, int d1, int answer, int move);
-
-// ---- the three- and four-liberty rule books ----
-
-// The point p on a third line (canonical c = 8) with a stones at (0, -1),
-// (0, -2) and (0, -3) along it and the ground towards the edge open: (-1, 0)
-// and (-2, 0) empty (shared by the pairs of allCopies), (-1, -1) to (-2, -2)
-// empty, (-2, -3) empty or both (-1, -3) and (-2, -3) a stones, and (-1, -3)
-// occupied or worth fewer than 6 liberties to a. True at the first copy that holds.
-bool SecondLineShape(GameRecord& r, int a, int p);
 
 }  // namespace go

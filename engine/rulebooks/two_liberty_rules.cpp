@@ -4,6 +4,7 @@
 
 #include "engine/rulebooks/two_liberty_sections.h"
 #include "game/chain_walks.h"
+#include "game/codes.h"
 
 namespace go {
 namespace {
@@ -25,7 +26,7 @@ bool LabelledStoneSection(const TwoLibertyStone& t) {
   if (label > 2000 && t.view.Digit(t.s) == 4) Rule256(t);
   Rule255(t);
   Rule253(t);
-  if (label > 1500 && t.view.OfChain(t.r.chainGroupLabel, t.s) % 10 < 2) Rule252(t);
+  if (label > 1500 && statusDigit(t.view.OfChain(t.r.chainGroupLabel, t.s)) < 2) Rule252(t);
   Rule251(t);
   for (Then (*rules)(const TwoLibertyStone&) :
        {ContactAndEyeSpaceRules, ThirdLineAndConnectionRules, EyeFourthLineAndSingleStoneRules}) {

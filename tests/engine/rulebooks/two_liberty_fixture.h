@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/rulebooks/two_liberty_rules.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/support/rule_position.h"
 
 namespace go::test {
 
