@@ -2,11 +2,12 @@
 // levels, or against the fallback move, through the same game steps as the window.
 //
 //   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M]
-//                     [--no-generators black|white] [--quiet]
+//                     [--no-generators black|white] [--no-two-liberty-book black|white] [--quiet]
 //
 // L is a level 1, 2 or 3 (1, 4 or 7 plies) or 0 for the fallback move alone.
 // --no-generators lets one side think without the tactical generators of
-// chains in atari and with two or three liberties, to measure what they bring.
+// chains in atari and with two or three liberties, to measure what they bring;
+// --no-two-liberty-book the same without the two-liberty shape rule book.
 // Each game prints its moves, the result by the game's own count, the think
 // times, search nodes, the longest stretch without a message pump, and every
 // diagnostic text the engine wrote. The exit status is 1 when any game saw an
@@ -91,6 +92,7 @@ struct Options {
   int whiteLevel = 1;
   int maxMoves = realGameMoveLimit;
   int withoutGenerators = empty;  // the colour that thinks without the tactical generators, if any
+  int withoutTwoLibertyBook = empty;  // the colour that thinks without the two-liberty shape rule book, if any
   bool quiet = false;
 };
 
@@ -207,8 +209,10 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
     } else {
       host.Pump();
       searchSeam.tacticalGenerators = colour != o.withoutGenerators;
+      searchSeam.twoLibertyBook = colour != o.withoutTwoLibertyBook;
       outcome = ComputerTurn(r);
       searchSeam.tacticalGenerators = true;
+      searchSeam.twoLibertyBook = true;
       host.StopPumping();
       figures[colour == black ? 0 : 1].nodes += r.searchNodeCount;
     }
@@ -272,6 +276,14 @@ int ParseLevel(const char* text) {
   return level;
 }
 
+// The side an option names: black or white.
+int ParseSide(std::string_view option, std::string_view side) {
+  if (side == "black") return black;
+  if (side == "white") return white;
+  std::fprintf(stderr, "%.*s takes black or white\n", static_cast<int>(option.size()), option.data());
+  std::exit(2);
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -288,18 +300,15 @@ Options ParseOptions(int argc, char** argv) {
     } else if (a == "--max-moves" && hasValue) {
       o.maxMoves = std::min(std::atoi(argv[++i]), realGameMoveLimit);
     } else if (a == "--no-generators" && hasValue) {
-      const std::string_view side = argv[++i];
-      o.withoutGenerators = side == "black" ? black : side == "white" ? white : -1;
-      if (o.withoutGenerators < 0) {
-        std::fprintf(stderr, "--no-generators takes black or white\n");
-        std::exit(2);
-      }
+      o.withoutGenerators = ParseSide(a, argv[++i]);
+    } else if (a == "--no-two-liberty-book" && hasValue) {
+      o.withoutTwoLibertyBook = ParseSide(a, argv[++i]);
     } else if (a == "--quiet") {
       o.quiet = true;
     } else {
       std::fprintf(stderr,
                    "usage: rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] "
-                   "[--no-generators black|white] [--quiet]\n");
+                   "[--no-generators black|white] [--no-two-liberty-book black|white] [--quiet]\n");
       std::exit(2);
     }
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/codes.h"
-#include "tests/engine/rulebooks/two_liberty_book_case.h"
+#include "tests/engine/rulebooks/two_liberty_fixture.h"
 #include "tests/support/board_diagram.h"
 
 namespace go::test {
