@@ -139,6 +139,18 @@ constexpr int ShapeMarkOf(int colour) { return colour == black ? blackShapeMark 
 // The extension mark of a unit of colour.
 constexpr int ExtensionMarkOf(int colour) { return colour == black ? blackExtensionMark : whiteExtensionMark; }
 
+// ---- the enclosed-region evaluators: their bounds, marks and per-chain values ----
+constexpr int territoryFrom = 4000;           // groupLabel from here up: a territory code, which the region flood crosses
+constexpr int onNoSideBelow = 3100;           // groupLabel below: an empty point on neither colour's side (neutral)
+constexpr int beyondTheSidesAbove = 3200;     // groupLabel above: off the board, an enclosed region or territory
+constexpr int outsideRegionsAtMost = 3800;    // groupLabel at most: outside every region while the regions are evaluated
+constexpr int eyeSuicideMarksFrom = 1500;     // chainId from here up: a suicide or own-eye mark of the side to move
+constexpr int eyeMakingCaptureFlag = 2;       // eyeShapeFlag of an enemy chain in atari whose capture makes an eye real
+constexpr int koBesideEyeFlag = 5;            // koShapeFlag of a ko stone on the diagonal of an eye worth 1
+
+// The vital-point mark inside an eye region of an owner of colour.
+constexpr int RegionVitalMarkOf(int colour) { return colour == black ? blackRegionVitalMark : whiteRegionVitalMark; }
+
 // ---- gameMode ----
 constexpr int noGame = 0;
 constexpr int againstComputer = 1;  // a game against the computer, and the marking phase of any game
