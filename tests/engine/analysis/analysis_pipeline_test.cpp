@@ -50,13 +50,14 @@ TEST(AnalyseBoard, APointPlayedTwiceIsLabelledOnceAtItsNewestEntry) {
                                              ". . . . . . .\n"
                                              ". . . . . . O"));
   AnalyseBoard(*r);
-  // Units 10, 20 and 30 from the newest move down, with no number skipped.
+  // Units 10, 20 and 30 from the newest move down, with no number skipped;
+  // the white corner square behind (7,7) adds 2 to its unit.
   EXPECT_EQ(StoneLabelDiagram(*r), Diagram("1020 1020 . . . . . . .\n"
                                            "1020 . . . . . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . .\n"
                                            ". . . . 1530 . . . .\n"
                                            ". . . . . . . . .\n"
-                                           ". . . . . . 1010 . .\n"
+                                           ". . . . . . 1012 . .\n"
                                            ". . . . . . . . .\n. . . . . . . . ."));
   EXPECT_EQ(r->unitSize[ChainOf(*r, At(1, 1))], 3);
 }
@@ -70,11 +71,12 @@ TEST(AnalyseBoard, ChainsInAtariTouchingDiagonallyStayApartAndTheUnitsFollowFrom
       ". . . . X");
   AnalyseBoard(*r);
   // The two black stones in atari: 2020 and 2010. Then the white unit 30
-  // (closed in two directions) and the black stone 40 (closed in four).
-  EXPECT_EQ(StoneLabelDiagram(*r), Diagram(". 1030 . . . . . . .\n"
-                                           "1030 2020 1030 . . . . . .\n"
-                                           "1030 . 2010 1030 . . . . .\n"
-                                           ". 1030 1030 . . . . . .\n"
+  // (closed in two directions), 2 up for its corner eye, and the black stone
+  // 40 (closed in four).
+  EXPECT_EQ(StoneLabelDiagram(*r), Diagram(". 1032 . . . . . . .\n"
+                                           "1032 2020 1032 . . . . . .\n"
+                                           "1032 . 2010 1032 . . . . .\n"
+                                           ". 1032 1032 . . . . . .\n"
                                            ". . . . 2040 . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . ."));

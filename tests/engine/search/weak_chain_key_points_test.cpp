@@ -245,13 +245,20 @@ TEST(HandleThreeLibertyChain, ProposesThePointThatClosesTheChainIn) {
 // The node looks at every chain labelled above 1 with two or three liberties
 // once the colour-specific generators are done: on the closing-point position
 // as the analysis labels it, black's (5,5) gets its closing point, scored with
-// the bonus the node gave it; a chain labelled 1 is not looked at.
+// the bonus the node gave it; a chain labelled 1 is not looked at. White's
+// stones enclose most of the empty board and so count as living; here they
+// are taken as the weak wall they are in a real game, status 0, so that
+// black's chain is not one the node may leave alone.
 TEST(SearchNode, ProposesTheKeyPointsOfWeakChainsOfEitherColour) {
   for (bool labelledOne : {false, true}) {
     for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE(std::string(labelledOne ? "labelled 1" : "as analysed") + ", symmetry " + std::to_string(s));
       auto r = NodePosition(closingPoint, At(4, 5), s);
       AnalyseBoard(*r);
+      WalkChains(*r, [&](int chain, int p) {
+        if (r->boardColour[p] == white) r->chainStatusDigit[chain] = 0;
+        return false;
+      });
       const int stone = Seen(5, 5, s);
       if (labelledOne) r->groupLabel[stone] = givenUpLabel;
       ProposeNodeCandidates(*r, white, black);
