@@ -76,13 +76,4 @@ struct EyeView {
   void Put(int p, int mark) const { r.vitalPoints[p] = mark; }
 };
 
-// The orientations of an edge rule around a region point C, in the order
-// they are tried: the step in away from the edge (columns 6 and 14, then rows
-// 6 and 14) with the step along it, plus before minus.
-struct EdgeCopy {
-  int in;
-  int along;
-};
-constexpr EdgeCopy edgeCopies[8] = {{21, 1}, {21, -1}, {-21, 1}, {-21, -1}, {1, 21}, {1, -21}, {-1, 21}, {-1, -21}};
-
 }  // namespace go

@@ -6,6 +6,7 @@
 #include "engine/analysis/corner_life.h"
 #include "engine/analysis/eye_region_evaluators.h"
 #include "engine/analysis/eye_region_view.h"
+#include "game/rule_frame.h"
 
 namespace go {
 namespace {
@@ -159,14 +160,17 @@ class ThreePointRegion {
 
   // The first rule by which the opponent presses on the region; true when one applies.
   bool EndsUnderPressure(int q) const {
-    // An edge point two along from the centre on the first line, on the side code.
-    for (const EdgeCopy& copy : edgeCopies) {
-      const int reach = c_ + copy.in + 2 * copy.along;
-      if (v_.OnEdgeBehind(c_, copy.in) && v_.OnSide(c_ + copy.along) && v_.OnSide(c_ + copy.in + copy.along) &&
-          v_.Empty(reach)) {
-        v_.MarkEye(reach);
-        return true;
-      }
+    // An edge point two along from the centre on the first line, on the side
+    // code; written for the centre on the first column and tried over all
+    // copies: columns 6 and 14, then rows 6 and 14, along the edge + before -.
+    if (TryCopies(PointView(r_, v_.opp), c_, allCopies, Ending::firstHit, [&](const CopyView& v) {
+          if (v.Column() != r_.lineCoord[0] || !v_.OnSide(v.At(0, 1)) || !v_.OnSide(v.At(1, 1)) || !v.Empty(1, 2)) {
+            return false;
+          }
+          v_.MarkEye(v.At(1, 2));
+          return true;
+        })) {
+      return true;
     }
     // The side code beyond an arm with the opponent pressing beyond it.
     for (int i = 0; i < armCount_; ++i) {
@@ -239,18 +243,19 @@ class ThreePointRegion {
   // A bent three on the first line with its corner point on the edge and
   // empty room along the edge: the diagonal toward that room decides.
   std::optional<int> EdgeReturns() const {
-    for (const EdgeCopy& copy : edgeCopies) {
-      const int in = copy.in;
-      const int along = copy.along;
-      const int target = c_ + in - along;
-      if (v_.OnEdgeBehind(c_, in) && v_.Label(c_ + in) > outsideRegionsAtMost &&
-          v_.Label(c_ + along) > outsideRegionsAtMost && v_.Empty(c_ - along) && v_.Empty(c_ - 2 * along) &&
-          v_.Empty(c_ + in - 2 * along) && v_.Free(target) && !StrongOwn(c_ - 3 * along) &&
-          !StrongOwn(c_ + in - 3 * along)) {
-        v_.MarkEye(target);
-        return 1;
+    // Written for the centre on the first column with the region going on
+    // along the column (0, 1) and into the board (1, 0); tried over all copies
+    // in their order, the first that fires returns.
+    const RuleResult hit = TryCopies(PointView(r_, v_.opp), c_, allCopies, Ending::firstHit, [&](const CopyView& v) {
+      if (v.Column() != r_.lineCoord[0] || v.Label(1, 0) <= outsideRegionsAtMost ||
+          v.Label(0, 1) <= outsideRegionsAtMost || !v.AllEmpty({{0, -1}, {0, -2}, {1, -2}}) || !v.Free(1, -1) ||
+          StrongOwn(v.At(0, -3)) || StrongOwn(v.At(1, -3))) {
+        return false;
       }
-    }
+      v_.MarkEye(v.At(1, -1));
+      return true;
+    });
+    if (hit) return 1;
     return std::nullopt;
   }
 
