@@ -97,6 +97,14 @@ const std::vector<EyeSpaceCase> eyeSpaces = {
 . . . . . . . . .
 . . . . . . . O .
 )", 3, 3, 2, 2, {}},
+ {"two with one end shut by white", R"(
+. . . . . . . . .
+. O X X X . . . .
+. X . . X . . . .
+. O X X X . . . .
+. . . . . . . . .
+. . . . . . . O .
+)", 3, 3, 2, 1, {{3, 3, blackRegionVitalMark}}},
  {"straight three", R"(
 . . . . . . . . .
 . X X X X X . . .
@@ -204,7 +212,7 @@ TEST(EvaluateEyeRegion, EachEyeSpaceGetsItsValueAndVitalPointInEveryOrientation)
 // A group that already lives (status above 5) still has its region flooded,
 // owned and coded, but no evaluator runs: no value, no mark.
 TEST(EvaluateEyeRegion, AGroupThatAlreadyLivesKeepsItsRegionCodedButUnvalued) {
-  const EyeSpaceCase& straightThree = eyeSpaces[3];
+  const EyeSpaceCase& straightThree = eyeSpaces[4];
   ASSERT_STREQ(straightThree.name, "straight three");
   ForEachSymmetry(straightThree.position, [&](GameRecord& r, int s) {
     const int e = TransformPoint(At(3, 3), s);
