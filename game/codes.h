@@ -142,11 +142,19 @@ constexpr int ExtensionMarkOf(int colour) { return colour == black ? blackExtens
 // ---- the eye credits of captures and of boundary points ----
 constexpr int raceWonLabel = 5;           // groupLabel: the whole group of a chain that wins a capturing race by liberties
 constexpr int noUnitLabelMost = 9;        // groupLabel: labels up to here carry no unit number (seki, given up, saved)
-constexpr int onNoSideBelow = 3100;       // region code: below, neutral or not classified, a point on no side
+constexpr int onNoSideBelow = 3100;       // region code below: neutral or not classified, an empty point on neither colour's side
 
 // A boundary point the extra-eye pass has credited (3800..3899), as the
 // capture credits that run before the codes are resolved see it.
 constexpr bool IsCreditedBoundaryCode(int code) { return code / 100 == creditedBoundaryPoint / 100; }
+
+// ---- the enclosed-region evaluators: their bounds, marks and per-chain values ----
+constexpr int territoryFrom = 4000;           // groupLabel from here up: a territory code, which the region flood crosses
+constexpr int beyondTheSidesAbove = 3200;     // groupLabel above: off the board, an enclosed region or territory
+constexpr int outsideRegionsAtMost = 3800;    // groupLabel at most: outside every region while the regions are evaluated
+constexpr int eyeSuicideMarksFrom = 1500;     // chainId from here up: a suicide or own-eye mark of the side to move
+constexpr int eyeMakingCaptureFlag = 2;       // eyeShapeFlag of an enemy chain in atari whose capture makes an eye real
+constexpr int koBesideEyeFlag = 5;            // koShapeFlag of a ko stone on the diagonal of an eye worth 1
 
 // The vital-point mark inside an eye region of an owner of colour.
 constexpr int RegionVitalMarkOf(int colour) { return colour == black ? blackRegionVitalMark : whiteRegionVitalMark; }

@@ -51,7 +51,8 @@ TEST(AnalyseBoard, APointPlayedTwiceIsLabelledOnceAtItsNewestEntry) {
                                              ". . . . . . O"));
   AnalyseBoard(*r);
   // Units 10, 20 and 30 from the newest move down, with no number skipped;
-  // the white stone on the 3-3 point has the eye shapes of the corner (digit 2).
+  // the white stone on the 3-3 point has the eye shapes of the corner (2) and
+  // the square corner region behind it (2): digit 4.
   EXPECT_EQ(StoneLabelDiagram(*r), Diagram("1020 1020 . . . . . . .\n"
                                            "1020 . . . . . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . .\n"

@@ -136,6 +136,72 @@ b b b b b b b b b
 b b b b b b b b b
 b b b b b b b b b
 )", 74, 0},
+    // Black's corner group with two separate one-point eyes lives.
+    {"TwoSeparateOnePointEyesLive", R"(
+. X . X O . . . .
+X X X X O . . . .
+O O O O O . . . .
+)", R"(
+b X b X O w w w w
+X X X X O w w w w
+O O O O O w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 2, 66},
+    // The same group with white on the inner diagonal of the second eye: that
+    // eye is false, and one eye is not enough.
+    {"OneEyeMadeFalseLeavesTheGroupDead", R"(
+. X . X O . . . .
+X X X O O . . . .
+O O O O . . . . .
+)", R"(
+w x w x O w w w w
+x x x O O w w w w
+O O O O w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 0, 79},
+    // A square four is one eye: black plays its vital point in vain.
+    {"ASquareFourAloneIsDead", R"(
+. . X O . . . . .
+. . X O . . . . .
+X X X O . . . . .
+O O O O . . . . .
+)", R"(
+w w x O w w w w w
+w w x O w w w w w
+x x x O w w w w w
+O O O O w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 0, 79},
+    // A straight four along the edge makes two eyes whatever white plays.
+    {"AStraightFourLives", R"(
+. . . . X O . . .
+X X X X X O . . .
+O O O O O O . . .
+)", R"(
+b b b b X O w w w
+X X X X X O w w w
+O O O O O O w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 4, 63},
 };
 
 void PrintTo(const LifeFact& fact, std::ostream* os) { *os << fact.name; }
