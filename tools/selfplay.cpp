@@ -2,16 +2,16 @@
 // levels, or against the fallback move, through the same game steps as the window.
 //
 //   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M]
-//                     [--no-generators black|white] [--no-patterns black|white]
+//                     [--no-generators black|white] [--no-patterns black|white|both]
 //                     [--data DIR] [--quiet]
 //
 // L is a level 1, 2 or 3 (1, 4 or 7 plies) or 0 for the fallback move alone.
 // --no-generators lets one side think without the tactical generators of
-// chains in atari and with two or three liberties, --no-patterns without the
-// fifteen pattern tables, to measure what they bring. The pattern files are
-// read at every game start, as the game reads them, from DIR/myschool (by
-// default the data folder of this source tree); the texts that load showed
-// (a missing or bad file, an empty table) are printed with the game.
+// chains in atari and with two or three liberties, --no-patterns one side or
+// both without the eleven move tables, to measure what they bring. The pattern
+// files are read at every game start, as the game reads them, from
+// DIR/myschool (by default the data folder of this source tree); a text the
+// load showed (a missing or bad file, an empty table) is a fault of the game.
 // Each game prints its moves, the result by the game's own count, the think
 // times, search nodes, the longest stretch without a message pump, and every
 // diagnostic text the engine wrote. The exit status is 1 when any game saw an
@@ -105,19 +105,20 @@ struct Options {
   int whiteLevel = 1;
   int maxMoves = realGameMoveLimit;
   int withoutGenerators = empty;  // the colour that thinks without the tactical generators, if any
-  int withoutPatterns = empty;    // the colour that thinks with every pattern table empty, if any
+  std::array<bool, 2> withoutPatterns{};  // black, white: thinks with the move tables empty
   std::filesystem::path dataDir = RAKUMORI_SOURCE_DATA_DIR;
   bool quiet = false;
 };
 
-// Empties the fifteen pattern tables for one think, by their record counts,
-// and gives them back afterwards.
+// Empties the eleven move tables for one think, by their record counts, and
+// gives them back afterwards; the eye-shape tables stay, as in a game
+// between two people.
 class PatternTablesHidden {
  public:
   PatternTablesHidden(GameRecord& r, bool hide) : r_(r), hide_(hide) {
     if (!hide_) return;
     const auto tables = PatternTables(r_);
-    for (size_t t = 0; t < tables.size(); ++t) {
+    for (size_t t = firstMoveTable; t < tables.size(); ++t) {
       counts_[t] = tables[t]->recordCount;
       tables[t]->recordCount = 0;
     }
@@ -125,12 +126,13 @@ class PatternTablesHidden {
   ~PatternTablesHidden() {
     if (!hide_) return;
     const auto tables = PatternTables(r_);
-    for (size_t t = 0; t < tables.size(); ++t) tables[t]->recordCount = counts_[t];
+    for (size_t t = firstMoveTable; t < tables.size(); ++t) tables[t]->recordCount = counts_[t];
   }
   PatternTablesHidden(const PatternTablesHidden&) = delete;
   PatternTablesHidden& operator=(const PatternTablesHidden&) = delete;
 
  private:
+  static constexpr size_t firstMoveTable = 4;  // the four eye-shape tables come first in load order
   GameRecord& r_;
   bool hide_;
   std::array<int, 15> counts_{};
@@ -237,6 +239,7 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
 
   SideFigures figures[2];
   std::vector<std::string> faults;
+  for (const std::string& t : loadTexts) faults.push_back("pattern files: \"" + t + "\"");
   bool passed = false;
   while (r.moveCount < o.maxMoves && !RealGameAtMoveLimit(r)) {
     const int colour = IsBlackToMove(r) ? black : white;
@@ -254,7 +257,7 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
       host.Pump();
       searchSeam.tacticalGenerators = colour != o.withoutGenerators;
       {
-        const PatternTablesHidden hidden(r, colour == o.withoutPatterns);
+        const PatternTablesHidden hidden(r, o.withoutPatterns[colour == black ? 0 : 1]);
         outcome = ComputerTurn(r);
       }
       searchSeam.tacticalGenerators = true;
@@ -289,11 +292,6 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
     for (int i = 1; i <= r.moveCount; ++i) moves += (i > 1 ? " " : "") + PointName(r.moveList[i]);
     std::printf("  moves: %s\n", moves.c_str());
   }
-  if (!loadTexts.empty()) {
-    std::string texts;
-    for (const std::string& t : loadTexts) texts += (texts.empty() ? "" : " | ") + t;
-    std::printf("  pattern files: %s\n", texts.c_str());
-  }
   std::printf("  result: %s /%s  (black %d, white %d)\n", host.label11.c_str(), host.label13.c_str(), r.blackScore,
               r.whiteScore);
   const char* names[2] = {"black", "white"};
@@ -326,10 +324,17 @@ int ParseLevel(const char* text) {
   return level;
 }
 
-int ParseSide(std::string_view option, std::string_view side) {
+int ParseSide(std::string_view side) {
   if (side == "black") return black;
   if (side == "white") return white;
-  std::fprintf(stderr, "%.*s takes black or white\n", static_cast<int>(option.size()), option.data());
+  std::fprintf(stderr, "--no-generators takes black or white\n");
+  std::exit(2);
+}
+
+std::array<bool, 2> ParseSides(std::string_view sides) {
+  if (sides == "both") return {true, true};
+  if (sides == "black" || sides == "white") return {sides == "black", sides == "white"};
+  std::fprintf(stderr, "--no-patterns takes black, white or both\n");
   std::exit(2);
 }
 
@@ -348,8 +353,10 @@ Options ParseOptions(int argc, char** argv) {
       o.whiteLevel = ParseLevel(argv[++i]);
     } else if (a == "--max-moves" && hasValue) {
       o.maxMoves = std::min(std::atoi(argv[++i]), realGameMoveLimit);
-    } else if ((a == "--no-generators" || a == "--no-patterns") && hasValue) {
-      (a == "--no-generators" ? o.withoutGenerators : o.withoutPatterns) = ParseSide(a, argv[++i]);
+    } else if (a == "--no-generators" && hasValue) {
+      o.withoutGenerators = ParseSide(argv[++i]);
+    } else if (a == "--no-patterns" && hasValue) {
+      o.withoutPatterns = ParseSides(argv[++i]);
     } else if (a == "--data" && hasValue) {
       o.dataDir = argv[++i];
     } else if (a == "--quiet") {
@@ -357,7 +364,7 @@ Options ParseOptions(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] "
-                   "[--no-generators black|white] [--no-patterns black|white] [--data DIR] [--quiet]\n");
+                   "[--no-generators black|white] [--no-patterns black|white|both] [--data DIR] [--quiet]\n");
       std::exit(2);
     }
   }
