@@ -95,7 +95,7 @@ bool IsEntry(int v, bool relative, bool fixed) {
     return fixed && IsNearOffset(v - opponentFlag);
   }
   if (IsFilePoint(v)) return true;
-  return fixed && IsFilePoint(v - opponentFlag);
+  return fixed && v > opponentFlag && IsFilePoint(v - opponentFlag);
 }
 
 // A vital point: 0 for none, else a plain point or offset.
@@ -128,7 +128,10 @@ std::string RecordProblem(RecordLayout layout, std::span<const int> v) {
     const int lineBound = eye ? v[6] : v[3];
     const int anchor = eye ? v[7] : v[4];
     if (lineBound < 0 || lineBound > 9) return "its line bound L = " + std::to_string(lineBound) + " is not 0 to 9";
-    if (!IsFileBoardPoint(std::abs(anchor))) return "its anchor " + std::to_string(anchor) + " is off the board";
+    // An opponent's anchor is written negative; any value the file may hold is taken apart safely.
+    if (anchor == 0 || anchor < -highestFilePoint || !IsFileBoardPoint(std::abs(anchor))) {
+      return "its anchor " + std::to_string(anchor) + " is off the board";
+    }
   }
   if (layout == RecordLayout::anchoredEye || layout == RecordLayout::absoluteEye) {
     if (!IsVitalPoint(v[4], s.relative) || !IsVitalPoint(v[5], s.relative)) {

@@ -148,6 +148,8 @@ TEST_F(PatternLoad, EachFileIsCountedAsItsRecordsAndStoredWithoutItsMarksOrARefu
       {"OpponentFlagOnAFixedStone", "midway0", "3 2 3 1 352 1051 1 10000", 1, 7, false},
       {"EmptyRecordBetweenTwoMarks", "midway0", "10000 2 1 2 1 352 1 10000", 1, 6, true},
       {"AbsolutePointOffTheGrid", "yonsumi1", "1 0 1 600 10000", 0, 0, true},
+      {"TheLowestIntAsAFixedPoint", "yonsumi1", "1 1 1 -2147483648 10000", 0, 0, true},
+      {"TheLowestIntAsAnAnchor", "midway0", "2 1 2 1 -2147483648 1 10000", 0, 0, true},
       {"AbsoluteZeroNamesNoPoint", "yonsumi1", "2 0 2 0 250 10000", 1, 5, false},
       {"WholeBoardRectangle", "pattern1", "11 11 19 19 2 1 1380 289 10000", 1, 8, false},
       {"RectangleBoundOffTheGrid", "pattern1", "3 11 19 19 2 1 1380 289 10000", 0, 0, true},
