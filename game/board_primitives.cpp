@@ -56,6 +56,9 @@ bool LibertiesFlood(GameRecord& r, int s, int wanted) {
 // off the liberties it found (and only those) and clears its marks.
 void FindLiberties(GameRecord& r, int p, int wanted) {
   for (int k = 0; k < wanted; ++k) r.foundLiberties[k] = 0;
+  // A cell off the board is no chain: the flood of its colour would run along
+  // the border cells and out of the maps.
+  if (IsOffBoard(r, p)) return;
   r.floodColour = r.boardColour[p];
   LibertiesFlood(r, p, wanted);
   ClearChainMarks(r, p);
@@ -128,9 +131,11 @@ void ClearChainMarks(GameRecord& r, int p) {
 
 bool FindOnlyLiberty(GameRecord& r, int p, int& liberty) {
   r.foundLiberties[0] = 0;
-  r.floodColour = r.boardColour[p];
-  FirstLibertyFlood(r, p);
-  ClearChainMarks(r, p);
+  if (!IsOffBoard(r, p)) {
+    r.floodColour = r.boardColour[p];
+    FirstLibertyFlood(r, p);
+    ClearChainMarks(r, p);
+  }
   liberty = r.foundLiberties[0];
   return IsEmpty(r, liberty);
 }

@@ -59,4 +59,20 @@ void WalkChainStones(const GameRecord& r, int chain, Visit visit) {
   }
 }
 
+// True when some stone of chain (the move list walked newest first) has an
+// orthogonal neighbour n, taken in neighbour order, for which test(s, n)
+// holds; the walk stops at the first. Chain 0 is no chain: false.
+template <class Test>
+bool AnyNeighbourOfChain(const GameRecord& r, int chain, Test test) {
+  if (chain == 0) return false;
+  bool found = false;
+  WalkChainStones(r, chain, [&](int s) {
+    for (int d : neighbourOffsets) {
+      if (test(s, s + d)) return found = true;
+    }
+    return false;
+  });
+  return found;
+}
+
 }  // namespace go

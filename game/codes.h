@@ -35,7 +35,7 @@ constexpr int atariChainLabelBase = 2000; // 2000 + 10k + digit: the chain in at
 constexpr int givenUpLabel = 1;           // stones given up inside a seki pair (mark givenUpMark)
 constexpr int settledCornerLabel = 1;     // two corner chains settled by the corner-shape finder (settledCornerMark)
 constexpr int revivedSmallChainLabel = 1; // a small dead chain given back its life
-constexpr int sekiPairLabel = 5;          // both groups of a seki pair; a group that wins a race by liberties
+constexpr int sekiPairLabel = 5;          // both groups of a seki pair
 constexpr int snapbackSavedLabel = 6;     // a chain saved by a snapback
 constexpr int killingShapeJoinStep = 5;   // added to an inner killing-shape chain and its enclosing group when joined
 constexpr int labelledUnitFrom = 11;      // from here up: a unit label (the territory atari test's bound)
@@ -138,6 +138,18 @@ constexpr int ShapeMarkOf(int colour) { return colour == black ? blackShapeMark 
 
 // The extension mark of a unit of colour.
 constexpr int ExtensionMarkOf(int colour) { return colour == black ? blackExtensionMark : whiteExtensionMark; }
+
+// ---- the eye credits of captures and of boundary points ----
+constexpr int raceWonLabel = 5;           // groupLabel: the whole group of a chain that wins a capturing race by liberties
+constexpr int noUnitLabelMost = 9;        // groupLabel: labels up to here carry no unit number (seki, given up, saved)
+constexpr int onNoSideBelow = 3100;       // region code: below, neutral or not classified, a point on no side
+
+// A boundary point the extra-eye pass has credited (3800..3899), as the
+// capture credits that run before the codes are resolved see it.
+constexpr bool IsCreditedBoundaryCode(int code) { return code / 100 == creditedBoundaryPoint / 100; }
+
+// The vital-point mark inside an eye region of an owner of colour.
+constexpr int RegionVitalMarkOf(int colour) { return colour == black ? blackRegionVitalMark : whiteRegionVitalMark; }
 
 // ---- gameMode ----
 constexpr int noGame = 0;

@@ -2,13 +2,14 @@
 // levels, or against the fallback move, through the same game steps as the window.
 //
 //   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M]
-//                     [--no-generators black|white] [--no-patterns black|white|both]
-//                     [--data DIR] [--quiet]
+//                     [--no-generators black|white] [--no-two-liberty-book black|white]
+//                     [--no-patterns black|white|both] [--data DIR] [--quiet]
 //
 // L is a level 1, 2 or 3 (1, 4 or 7 plies) or 0 for the fallback move alone.
 // --no-generators lets one side think without the tactical generators of
-// chains in atari and with two or three liberties, --no-patterns one side or
-// both without the eleven move tables, to measure what they bring. The pattern
+// chains in atari and with two or three liberties, to measure what they bring;
+// --no-two-liberty-book the same without the two-liberty shape rule book, and
+// --no-patterns one side or both without the eleven move tables. The pattern
 // files are read at every game start, as the game reads them, from
 // DIR/myschool (by default the data folder of this source tree); a text the
 // load showed (a missing or bad file, an empty table) is a fault of the game.
@@ -105,6 +106,7 @@ struct Options {
   int whiteLevel = 1;
   int maxMoves = realGameMoveLimit;
   int withoutGenerators = empty;  // the colour that thinks without the tactical generators, if any
+  int withoutTwoLibertyBook = empty;  // the colour that thinks without the two-liberty shape rule book, if any
   std::array<bool, 2> withoutPatterns{};  // black, white: thinks with the move tables empty
   std::filesystem::path dataDir = RAKUMORI_SOURCE_DATA_DIR;
   bool quiet = false;
@@ -256,11 +258,13 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
     } else {
       host.Pump();
       searchSeam.tacticalGenerators = colour != o.withoutGenerators;
+      searchSeam.twoLibertyBook = colour != o.withoutTwoLibertyBook;
       {
         const PatternTablesHidden hidden(r, o.withoutPatterns[colour == black ? 0 : 1]);
         outcome = ComputerTurn(r);
       }
       searchSeam.tacticalGenerators = true;
+      searchSeam.twoLibertyBook = true;
       host.StopPumping();
       figures[colour == black ? 0 : 1].nodes += r.searchNodeCount;
     }
@@ -324,13 +328,15 @@ int ParseLevel(const char* text) {
   return level;
 }
 
-int ParseSide(std::string_view side) {
+// The side an option names: black or white.
+int ParseSide(std::string_view option, std::string_view side) {
   if (side == "black") return black;
   if (side == "white") return white;
-  std::fprintf(stderr, "--no-generators takes black or white\n");
+  std::fprintf(stderr, "%.*s takes black or white\n", static_cast<int>(option.size()), option.data());
   std::exit(2);
 }
 
+// The sides --no-patterns names: black, white or both.
 std::array<bool, 2> ParseSides(std::string_view sides) {
   if (sides == "both") return {true, true};
   if (sides == "black" || sides == "white") return {sides == "black", sides == "white"};
@@ -354,7 +360,9 @@ Options ParseOptions(int argc, char** argv) {
     } else if (a == "--max-moves" && hasValue) {
       o.maxMoves = std::min(std::atoi(argv[++i]), realGameMoveLimit);
     } else if (a == "--no-generators" && hasValue) {
-      o.withoutGenerators = ParseSide(argv[++i]);
+      o.withoutGenerators = ParseSide(a, argv[++i]);
+    } else if (a == "--no-two-liberty-book" && hasValue) {
+      o.withoutTwoLibertyBook = ParseSide(a, argv[++i]);
     } else if (a == "--no-patterns" && hasValue) {
       o.withoutPatterns = ParseSides(argv[++i]);
     } else if (a == "--data" && hasValue) {
@@ -364,7 +372,8 @@ Options ParseOptions(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] "
-                   "[--no-generators black|white] [--no-patterns black|white|both] [--data DIR] [--quiet]\n");
+                   "[--no-generators black|white] [--no-two-liberty-book black|white] "
+                   "[--no-patterns black|white|both] [--data DIR] [--quiet]\n");
       std::exit(2);
     }
   }

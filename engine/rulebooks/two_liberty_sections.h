@@ -31,6 +31,11 @@ struct TwoLibertyStone {
   void Propose(int point, int value, int reason) const { AddCandidate(r, point, value, reason); }
 };
 
+// Two colours: one of the points holds a black stone and the other a white one.
+inline bool OfTwoColours(const PointView& v, int p, int q) {
+  return v.Stone(p) && v.Stone(q) && v.Colour(p) + v.Colour(q) == black + white;
+}
+
 // The rules of the labelled-stone section after the first-line and edge rules:
 // contact and eye-space rules 201, 242, 229, 230 (first use), 237, 238, 202,
 // 203, and for the colour that has just moved 204 and 225.

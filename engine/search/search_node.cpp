@@ -219,7 +219,7 @@ void ProposeNodeCandidates(GameRecord& r, int a, int b) {
   ProposeTwoLibertyCuts(r, a, b);
   ProposeThreeLibertySqueezes(r, a, b);
   RunWeakChainGenerators(r, a, b);
-  AddTwoLibertyShapeCandidates(r, a, b);
+  if (searchSeam.twoLibertyBook) AddTwoLibertyShapeCandidates(r, a, b);
   AddThreeLibertyShapeCandidates(r, a, b);
   AddFourLibertyShapeCandidates(r, a, b);
   AddGroupLifeCandidates(r, a, b);

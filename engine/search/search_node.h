@@ -23,12 +23,13 @@ constexpr int StartingBound(int depth) { return depth % 2 == 1 ? 1000 : -1000; }
 // node (every rule and generator in their order, the root's score included)
 // and the leaf value for a colour. Defaults: ProposeNodeCandidates,
 // ScoreForColour. The self-play tool can switch the tactical generators of
-// chains in atari and with two or three liberties off, to measure what they
-// bring; the game always runs them.
+// chains in atari and with two or three liberties off, or the two-liberty
+// shape rule book, to measure what they bring; the game always runs them.
 struct SearchSeam {
   void (*proposeCandidates)(GameRecord& r, int a, int b);
   int (*leafScore)(GameRecord& r, int colour);
   bool tacticalGenerators = true;
+  bool twoLibertyBook = true;
 };
 extern SearchSeam searchSeam;
 

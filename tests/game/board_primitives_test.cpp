@@ -157,6 +157,19 @@ TEST(LibertyFinders, AChainInAtariHasNoSecondLiberty) {
   EXPECT_EQ(ChangedParts(blocked, RecordSnapshot(*r)), Parts{});
 }
 
+TEST(LibertyFinders, ACellOffTheBoardHasNoLibertyToFind) {
+  auto r = MakePosition("X . .\n. . .");
+  const RecordSnapshot before(*r);
+  int first = -1;
+  int second = -1;
+  EXPECT_FALSE(FindOnlyLiberty(*r, At(1, 1) - 21, first));
+  EXPECT_EQ(first, 0);
+  EXPECT_FALSE(FindTwoLiberties(*r, At(1, 1) - 1, first, second));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(ChangedParts(before, RecordSnapshot(*r)).empty());
+}
+
 TEST(IsSafeExtension, TwoLibertiesAreSafeUnlessTheyFillBesideACapture) {
   // Black b2 with the white chain c1 in atari at d1 beside it.
   auto r = MakePosition(R"(

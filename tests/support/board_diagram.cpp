@@ -189,6 +189,20 @@ std::string MapDiagram(const PointMap& map, int rows, int columns) {
   return PrintBoard([&](int p) { return map[p] == 0 ? std::string(".") : std::to_string(map[p]); }, rows, columns);
 }
 
+std::string OutcomeDiagram(const GameRecord& r, int rows, int columns) {
+  return PrintBoard(
+      [&r](int p) -> std::string {
+        const int chain = ChainOf(r, p);
+        if (chain > 0) {
+          const bool settled = r.chainSettledFlag[chain] != 0;
+          if (r.boardColour[p] == black) return settled ? "x" : "X";
+          return settled ? "o" : "O";
+        }
+        return r.vitalPoints[p] != 0 ? std::to_string(r.vitalPoints[p]) : ".";
+      },
+      rows, columns);
+}
+
 std::string MarkDiagram(const GameRecord& r, int rows, int columns) {
   return PrintBoard(
       [&](int p) -> std::string {

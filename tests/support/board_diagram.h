@@ -64,6 +64,10 @@ std::string MapDiagram(const PointMap& map, int rows = 9, int columns = 9);
 // t the chain-tactics mark 430, ? anything else.
 std::string MarkDiagram(const GameRecord& r, int rows = 9, int columns = 9);
 
+// Stones as X and O, or x and o when their chain is settled (chainSettledFlag);
+// an empty point shows its mark in vitalPoints, or '.'.
+std::string OutcomeDiagram(const GameRecord& r, int rows = 9, int columns = 9);
+
 // The eight symmetries of the board, 0 the identity: 1 mirrors left-right,
 // 2 top-bottom, 3 turns half round, 4 reflects in the main diagonal, 5 and 6
 // turn a quarter, 7 reflects in the other diagonal. Points off the board

@@ -50,13 +50,14 @@ TEST(AnalyseBoard, APointPlayedTwiceIsLabelledOnceAtItsNewestEntry) {
                                              ". . . . . . .\n"
                                              ". . . . . . O"));
   AnalyseBoard(*r);
-  // Units 10, 20 and 30 from the newest move down, with no number skipped.
+  // Units 10, 20 and 30 from the newest move down, with no number skipped;
+  // the white stone on the 3-3 point has the eye shapes of the corner (digit 2).
   EXPECT_EQ(StoneLabelDiagram(*r), Diagram("1020 1020 . . . . . . .\n"
                                            "1020 . . . . . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . .\n"
                                            ". . . . 1530 . . . .\n"
                                            ". . . . . . . . .\n"
-                                           ". . . . . . 1010 . .\n"
+                                           ". . . . . . 1012 . .\n"
                                            ". . . . . . . . .\n. . . . . . . . ."));
   EXPECT_EQ(r->unitSize[ChainOf(*r, At(1, 1))], 3);
 }
@@ -70,11 +71,13 @@ TEST(AnalyseBoard, ChainsInAtariTouchingDiagonallyStayApartAndTheUnitsFollowFrom
       ". . . . X");
   AnalyseBoard(*r);
   // The two black stones in atari: 2020 and 2010. Then the white unit 30
-  // (closed in two directions) and the black stone 40 (closed in four).
-  EXPECT_EQ(StoneLabelDiagram(*r), Diagram(". 1030 . . . . . . .\n"
-                                           "1030 2020 1030 . . . . . .\n"
-                                           "1030 . 2010 1030 . . . . .\n"
-                                           ". 1030 1030 . . . . . .\n"
+  // (closed in two directions) and the black stone 40 (closed in four). The
+  // white unit, which takes both black stones, has the eyes of the captures
+  // and of its boundary points: digit 8.
+  EXPECT_EQ(StoneLabelDiagram(*r), Diagram(". 1038 . . . . . . .\n"
+                                           "1038 2020 1038 . . . . . .\n"
+                                           "1038 . 2010 1038 . . . . .\n"
+                                           ". 1038 1038 . . . . . .\n"
                                            ". . . . 2040 . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . .\n"
                                            ". . . . . . . . .\n. . . . . . . . ."));

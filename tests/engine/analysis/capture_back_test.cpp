@@ -41,20 +41,6 @@ std::unique_ptr<GameRecord> Prepare(std::string_view diagram, int symmetry = 0) 
   return r;
 }
 
-// Stones as X and O, or x and o when their chain is settled; an empty point
-// shows its mark in vitalPoints, or '.'.
-std::string Outcome(const GameRecord& r) {
-  return PrintBoard([&r](int p) -> std::string {
-    const int chain = ChainOf(r, p);
-    if (chain > 0) {
-      const bool settled = r.chainSettledFlag[chain] != 0;
-      if (r.boardColour[p] == black) return settled ? "x" : "X";
-      return settled ? "o" : "O";
-    }
-    return r.vitalPoints[p] != 0 ? std::to_string(r.vitalPoints[p]) : ".";
-  });
-}
-
 int BlackDigit(const GameRecord& r) {
   for (int p = firstPoint; p <= lastPoint; ++p) {
     if (r.boardColour[p] == black) return statusDigit(r.groupLabel[p]);
@@ -125,7 +111,7 @@ TEST(CheckAtariCaptureBack, CreditsTheEnclosingGroup) {
     auto r = Prepare(c.diagram);
     for (auto [p, mark] : c.marks) r->vitalPoints[p] = mark;
     CheckAtariCaptureBack(*r);
-    EXPECT_EQ(Outcome(*r), Diagram(TransformDiagram(c.outcome, 0)));
+    EXPECT_EQ(OutcomeDiagram(*r), Diagram(TransformDiagram(c.outcome, 0)));
     EXPECT_EQ(BlackDigit(*r), c.digit);
   }
 }
@@ -135,7 +121,7 @@ TEST(CheckAtariCaptureBack, SameCreditInEveryOrientation) {
     SCOPED_TRACE("symmetry " + std::to_string(s));
     auto r = Prepare(weakPairAbove, s);
     CheckAtariCaptureBack(*r);
-    EXPECT_EQ(Outcome(*r), Diagram(TransformDiagram(R"(. . . o . . . . .
+    EXPECT_EQ(OutcomeDiagram(*r), Diagram(TransformDiagram(R"(. . . o . . . . .
                                                        . . X o . . . . .
                                                        . X O . o . . . .
                                                        . . X o . . . . .)",

@@ -28,22 +28,6 @@ void LabelChains(GameRecord& r) {
   }
 }
 
-// Stones as X and O, or x and o when their chain is settled; an empty point
-// shows its mark in vitalPoints, or '.'.
-std::string Outcome(const GameRecord& r, int rows = 9, int columns = 9) {
-  return PrintBoard(
-      [&r](int p) -> std::string {
-        const int chain = ChainOf(r, p);
-        if (chain > 0) {
-          const bool settled = r.chainSettledFlag[chain] != 0;
-          if (r.boardColour[p] == black) return settled ? "x" : "X";
-          return settled ? "o" : "O";
-        }
-        return r.vitalPoints[p] != 0 ? std::to_string(r.vitalPoints[p]) : ".";
-      },
-      rows, columns);
-}
-
 int DigitAt(const GameRecord& r, int p) { return statusDigit(r.groupLabel[p]); }
 
 // The same position seen through a symmetry: the outcome as a 9x9 diagram.
@@ -101,7 +85,7 @@ TEST(CornerLifeShapesA, AnOpponentStoneOnTheFirstLineThatCannotGetOutIsSettled) 
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       LabelChains(r);
       CornerLifeShapesA(r);
-      EXPECT_EQ(Outcome(r), Expected(c.outcome, s));
+      EXPECT_EQ(OutcomeDiagram(r), Expected(c.outcome, s));
       EXPECT_EQ(DigitAt(r, TransformPoint(At(2, 2), s)), c.digit);
     });
   }
@@ -126,7 +110,7 @@ TEST(CornerLifeShapesA, EveryCornerIsTried) {
   auto r = MakePosition(board);
   LabelChains(*r);
   CornerLifeShapesA(*r);
-  EXPECT_EQ(Outcome(*r), Diagram(R"(
+  EXPECT_EQ(OutcomeDiagram(*r), Diagram(R"(
       12 . . . . . . . 12
       o  X X . . . X X o
       .  X . . . . . X .
@@ -159,7 +143,7 @@ TEST(CornerLifeShapesB, TheTwoTwoGroupWithItsWallSettlesTheStonesBesideTheCorner
       LabelChains(r);
       if (*c.labels != '\0') WriteMap(r.groupLabel, TransformDiagram(c.labels, s));
       CornerLifeShapesB(r);
-      EXPECT_EQ(Outcome(r), Expected(c.outcome, s));
+      EXPECT_EQ(OutcomeDiagram(r), Expected(c.outcome, s));
       EXPECT_EQ(DigitAt(r, TransformPoint(At(2, 2), s)), c.digit);
     });
   }
@@ -180,7 +164,7 @@ TEST(CornerLifeShapesB, TheFirstCornerWhoseShapeMatchesEndsThePass) {
       . O . X . . . . .)");
   LabelChains(*r);
   CornerLifeShapesB(*r);
-  EXPECT_EQ(Outcome(*r), ColourDiagram(*r));
+  EXPECT_EQ(OutcomeDiagram(*r), ColourDiagram(*r));
   EXPECT_EQ(DigitAt(*r, At(2, 2)), 1);
   EXPECT_EQ(DigitAt(*r, At(2, 8)), 1);
 
@@ -198,7 +182,7 @@ TEST(CornerLifeShapesB, TheFirstCornerWhoseShapeMatchesEndsThePass) {
       . O . X . . . . .)");
   LabelChains(*r2);
   CornerLifeShapesB(*r2);
-  EXPECT_EQ(Outcome(*r2), Diagram(R"(
+  EXPECT_EQ(OutcomeDiagram(*r2), Diagram(R"(
       . . . . . X . O .
       . . . . . X X X O
       . . . . . . . X .
@@ -232,7 +216,7 @@ TEST(CornerStatusShapes, TheCornerGroupGainsThreeWhenOpenAndTwoWhenShut) {
     ForEachSymmetry(c.name, c.diagram, [&](GameRecord& r, int s) {
       LabelChains(r);
       CornerStatusShapes(r, white, black);
-      EXPECT_EQ(Outcome(r), Expected(c.outcome, s));
+      EXPECT_EQ(OutcomeDiagram(r), Expected(c.outcome, s));
       EXPECT_EQ(DigitAt(r, TransformPoint(At(2, 2), s)), c.digit);
       // Colours the other way round find no shape.
       auto other = MakePosition(TransformDiagram(c.diagram, s));
@@ -298,7 +282,7 @@ TEST(FalseEyeCheck, ALoneStoneInAtariBesideACaptureBackPointIsSettled) {
       const int stone = TransformPoint(firstLine ? At(4, 1) : At(4, 4), s);
       const int wall = TransformPoint(firstLine ? At(3, 1) : At(3, 4), s);
       FalseEyeCheck(r, black, white, stone);
-      EXPECT_EQ(Outcome(r), Expected(c.outcome, s));
+      EXPECT_EQ(OutcomeDiagram(r), Expected(c.outcome, s));
       EXPECT_EQ(DigitAt(r, wall), c.digit);
     });
   }

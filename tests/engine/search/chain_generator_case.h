@@ -14,7 +14,7 @@
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "game/board_rules.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/support/rule_position.h"
 #include "tests/support/record_snapshot.h"
 
 namespace go::test {
@@ -22,10 +22,6 @@ namespace go::test {
 // A generator of one chain: (record, colour that has just moved, colour to
 // move, the chain's newest stone).
 using ChainGenerator = void (*)(GameRecord&, int, int, int);
-
-// prepare steps: the maps an earlier pass of the analysis would have set, at
-// diagram points seen through the symmetry.
-using Prepare = std::function<void(GameRecord&, int s)>;
 
 // What a generator left on the labels of the chain examined:
 // - unchecked: the case leaves the labels to the parts its table may change;

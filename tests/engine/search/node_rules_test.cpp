@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/codes.h"
-#include "tests/engine/search/node_position.h"
+#include "tests/support/rule_position.h"
 #include "tests/support/board_diagram.h"
 
 namespace go::test {

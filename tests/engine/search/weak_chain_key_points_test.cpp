@@ -242,16 +242,30 @@ TEST(HandleThreeLibertyChain, ProposesThePointThatClosesTheChainIn) {
 
 // ---- at the search node ----
 
+// The analysis credits white's loose stones of the closing-point position
+// with the capture of the black stone they surround, so that black's chain
+// could be left alone; here they are the weak group they are before that
+// credit: digit 0 on their labels and their chains.
+void WeakenWhiteStones(GameRecord& r) {
+  for (int p = firstPoint; p <= lastPoint; ++p) {
+    if (!Holds(r, p, white)) continue;
+    r.groupLabel[p] -= statusDigit(r.groupLabel[p]);
+    r.chainStatusDigit[ChainOf(r, p)] = 0;
+  }
+}
+
 // The node looks at every chain labelled above 1 with two or three liberties
 // once the colour-specific generators are done: on the closing-point position
-// as the analysis labels it, black's (5,5) gets its closing point, scored with
-// the bonus the node gave it; a chain labelled 1 is not looked at.
+// as the analysis labels it, with white's stones weak, black's (5,5) gets its
+// closing point, scored with the bonus the node gave it; a chain labelled 1 is
+// not looked at.
 TEST(SearchNode, ProposesTheKeyPointsOfWeakChainsOfEitherColour) {
   for (bool labelledOne : {false, true}) {
     for (int s = 0; s < symmetryCount; ++s) {
       SCOPED_TRACE(std::string(labelledOne ? "labelled 1" : "as analysed") + ", symmetry " + std::to_string(s));
       auto r = NodePosition(closingPoint, At(4, 5), s);
       AnalyseBoard(*r);
+      WeakenWhiteStones(*r);
       const int stone = Seen(5, 5, s);
       if (labelledOne) r->groupLabel[stone] = givenUpLabel;
       ProposeNodeCandidates(*r, white, black);

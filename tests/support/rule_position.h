@@ -1,5 +1,16 @@
-// Positions as a search node finds them, for the tests of the node's own
-// rules, and the proposals they made read back from the root's trace log.
+// Positions as a search node or a rule book finds them, for the tests of the
+// rules that propose candidates, and their proposals read back from the root's trace log.
+//
+// Usage: a table of RuleCase {name, diagram, last, {{column, row, value}...}, prepare}
+// and CheckInAllSymmetries(cases, rule, reason, mayChange) play each diagram with
+// the stone on last played last, through the real bookkeeping, in all eight
+// symmetries, run the rule (record, colour that has just moved, colour to move),
+// and check its proposals with that reason and that nothing outside mayChange
+// changed. The node's own rules take the position as NodePosition leaves it;
+// a rule book's case passes prepare = Analysed(overrides) to have the analysis
+// run as the think runs it, then overrides write the maps the test chooses
+// (at diagram points seen through the symmetry: Seen(column, row, s)).
+// ExpectTraceLog checks every proposal in the order it was made.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/candidate_list.h"
+#include "engine/analysis/analysis_pipeline.h"
 #include "engine/core/chain_tactics.h"
 #include "game/board_predicates.h"
 #include "game/board_rules.h"
@@ -48,13 +60,28 @@ inline std::string Proposal(int reason, int point, int score) {
   return out.str();
 }
 
-// The root's trace log, entry by entry; with a reason, only its entries.
-inline std::vector<std::string> Traced(const GameRecord& r, int reason = 0) {
-  std::vector<std::string> out;
+// One entry of the root's trace log: a proposal's reason code, point and value.
+struct TracedProposal {
+  int reason;
+  int point;
+  int value;
+};
+
+// The root's trace log in the order the proposals were made.
+inline std::vector<TracedProposal> TraceLog(const GameRecord& r) {
+  std::vector<TracedProposal> out;
   for (int i = 0; i < r.traceLogCount; ++i) {
     const int e = r.traceLog[i];
-    const int code = e / 262144;
-    if (reason == 0 || code == reason) out.push_back(Proposal(code, e % 262144 / 512, e % 512));
+    out.push_back({e / 262144, e % 262144 / 512, e % 512});
+  }
+  return out;
+}
+
+// The root's trace log, entry by entry, readable; with a reason, only its entries.
+inline std::vector<std::string> Traced(const GameRecord& r, int reason = 0) {
+  std::vector<std::string> out;
+  for (const auto& [code, point, value] : TraceLog(r)) {
+    if (reason == 0 || code == reason) out.push_back(Proposal(code, point, value));
   }
   return out;
 }
@@ -157,6 +184,37 @@ inline std::string PointName(int p) {
   return "(" + std::to_string(p / 21 - 5) + "," + std::to_string(p % 21 - 5) + ")";
 }
 
+// Checks the whole trace log, in the order of the proposals, against the
+// expected (reason, column, row, value) in the diagram seen through symmetry s.
+inline void ExpectTraceLog(const GameRecord& r, const std::vector<std::array<int, 4>>& proposals, int s = 0) {
+  std::vector<std::string> expected;
+  for (const auto& [reason, column, row, value] : proposals) {
+    expected.push_back(Proposal(reason, Seen(column, row, s), value));
+  }
+  EXPECT_EQ(Traced(r), expected);
+}
+
+// A step that writes what an earlier pass would have written, at diagram
+// points seen through the symmetry s.
+using Prepare = std::function<void(GameRecord&, int s)>;
+
+// A prepare step for a rule book: the position as the think finds it at the
+// root. The marks the game writes before it thinks (MarkSearchPoints), the
+// whole analysis (AnalyseBoard: chain tactics, labels, status digits, region
+// codes, vital marks, unit sizes in place of the node fixture's), the two
+// colours of the think; then overrides writes the maps the test chooses.
+inline Prepare Analysed(Prepare overrides = {}) {
+  return [overrides](GameRecord& r, int s) {
+    const int a = r.boardColour[LastMove(r)];
+    const int b = Opponent(a);
+    MarkSearchPoints(r, a, b);
+    AnalyseBoard(r);
+    r.opponentColour = r.rootOpponentColour = a;
+    r.moverColour = r.rootMoverColour = b;
+    if (overrides) overrides(r, s);
+  };
+}
+
 // One case of a rule's table: a diagram with its last move, the maps the
 // analysis would have set (prepare, told the symmetry), and the proposals
 // expected of the rule as column, row and score in the diagram.
@@ -165,7 +223,7 @@ struct RuleCase {
   const char* diagram;
   int last;
   std::vector<std::array<int, 3>> expected;
-  std::function<void(GameRecord&, int s)> prepare = {};
+  Prepare prepare = {};
 };
 
 // An entry point of the node's rules: (record, colour that has just moved, colour to move).

@@ -1,0 +1,180 @@
+// Tests of the two-liberty rule book's contact and eye-space rules 201, 242,
+// 238, 202 and 225, on node positions in the symmetries where their copies reach.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/engine/rulebooks/two_liberty_fixture.h"
+
+namespace go::test {
+namespace {
+
+// Rule 201: the free point (5,4) above the single stone at (5,5), between the
+// O stones at (4,5) and (6,4) of two different groups.
+constexpr const char* rule201Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . O X . . . .
+. . . . O . . . .
+)";
+
+TEST(TwoLibertyRule201, FreePointBetweenTwoDifferentGroups) {
+  const std::string beyond = WithCell(rule201Diagram, At(5, 3), "O");
+  CheckInAllSymmetries(
+      {
+          {"fires", rule201Diagram, At(5, 5), {{5, 4, 3}}, Labels({{5, 5, 20}, {4, 5, 30}, {6, 4, 40}})},
+          {"one group", rule201Diagram, At(5, 5), {}, Labels({{5, 5, 20}, {4, 5, 30}, {6, 4, 30}})},
+          {"an O stone beyond the point", beyond.c_str(), At(5, 5), {},
+           Labels({{5, 5, 20}, {4, 5, 30}, {6, 4, 40}})},
+      },
+      TwoLibertyBook, 201, readingScratch);
+}
+
+// Rule 242: the first-line point (1,5) beside the single second-line stone at
+// (2,5), the labelled O stone below it; 8 on the column-2 side, 3 elsewhere.
+constexpr const char* rule242Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. . X . . . . . .
+. X O . . . . . .
+. O . . . . . . .
+)";
+
+TEST(TwoLibertyRule242, FirstLinePointBesideASingleSecondLineStone) {
+  struct Case {
+    const char* name;
+    int last;
+    int oLabel;
+    bool fires;
+  };
+  const std::vector<Case> cases = {
+      {"a labelled O stone", At(2, 5), 30, true},
+      {"an unlabelled O stone", At(2, 5), 1, false},
+      {"a dead O stone, the stone of the colour that has just moved", At(2, 5), -20, true},
+      {"a dead O stone, the mover's stone", At(3, 5), -20, false},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < symmetryCount; ++s) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      const int value = ImageOfCanonical(s).a == 21 ? 8 : 3;
+      std::vector<std::array<int, 3>> expected;
+      if (c.fires) expected.push_back({1, 5, value});
+      CheckRuleCase({c.name, rule242Diagram, c.last, expected, Labels({{2, 5, 20}, {2, 6, c.oLabel}})}, s,
+                    TwoLibertyBook, 242, readingScratch);
+    }
+  }
+}
+
+// Rule 202: the stone at (5,5) with (6,5), between the O stones in atari at
+// (4,5) (liberty (4,4)) and (4,7) (liberty (3,7)), the X chain (5,7)-(6,7)
+// two points below; an X stone at (6,6) would stand in atari.
+constexpr const char* rule202Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O O . . .
+. . X O X X O . .
+. . . X . . X O .
+. . . O X X O . .
+. . . X O O . . .
+)";
+
+// The copies rule 202 tries: the canonical (1, 0) towards each side, (0, 1)
+// along +1 or +21 only.
+bool Rule202Reaches(int s) {
+  const Copy image = ImageOfCanonical(s);
+  return std::find(sideCopies.begin(), sideCopies.end(), image) != sideCopies.end();
+}
+
+// The rule's frames are tried towards the four sides only, so its mirror
+// images in rows are not seen; the other four symmetries propose nothing.
+TEST(TwoLibertyRule202, LibertyOfOneOfTwoStonesInAtariBetweenXStones) {
+  struct Case {
+    const char* name;
+    std::string diagram;
+    int last;
+    std::vector<std::array<int, 3>> expected;
+    Prepare more;
+  };
+  const auto markAt = [](int column, int row) {
+    return [column, row](GameRecord& r, int s) { r.chainId[Seen(column, row, s)] = selfAtariMark; };
+  };
+  const std::vector<Case> cases = {
+      {"the other colour's stone: the point below it", rule202Diagram, At(5, 5), {{5, 6, 4}}, {}},
+      {"the mover's stone: the liberty of the O stone beside it", rule202Diagram, At(8, 6), {{4, 4, 4}}, {}},
+      {"the mover's stone, that liberty marked: the other O stone's", rule202Diagram, At(8, 6), {{3, 7, 4}},
+       markAt(4, 4)},
+      {"the mover's stone, both liberties marked: the point below it", rule202Diagram, At(8, 6), {{5, 6, 4}},
+       [markAt](GameRecord& r, int s) {
+         markAt(4, 4)(r, s);
+         markAt(3, 7)(r, s);
+       }},
+      {"the chain's bonus counts", rule202Diagram, At(5, 5), {{5, 6, 9}},
+       [](GameRecord& r, int s) { r.chainBonus[ChainOf(r, Seen(5, 5, s))] = 5; }},
+      {"no stone at (7,7)", WithCell(rule202Diagram, At(7, 7), "."), At(5, 5), {}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < symmetryCount; ++s) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      const auto expected = Rule202Reaches(s) ? c.expected : std::vector<std::array<int, 3>>{};
+      CheckRuleCase({c.name, c.diagram.c_str(), c.last, expected, Labels({{5, 5, 20}}, c.more)}, s, TwoLibertyBook,
+                    202, readingScratch);
+    }
+  }
+}
+
+// Rule 238: the stone at (5,5) with (5,4), beside the dead O stone in atari
+// at (5,6), with the two-liberty X chain (5,7)-(6,7)-(7,7) below it: (6,5)
+// for the colour that has just moved, (6,6) for the mover.
+constexpr const char* rule238Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . O X X X O .
+. . . . O O O . .
+)";
+
+TEST(TwoLibertyRule238, PointBesideADeadStoneInAtariBetweenTwoXChains) {
+  CheckInAllSymmetries(
+      {
+          {"the other colour's stone", rule238Diagram, At(5, 5), {{6, 5, 10}}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the mover's stone", rule238Diagram, At(4, 4), {{6, 6, 10}}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the chain below marked capturable", rule238Diagram, At(5, 5), {},
+           Labels({{5, 5, 20}, {5, 6, -20}, {6, 7, -5}})},
+          {"the O stone not dead", rule238Diagram, At(5, 5), {}, Labels({{5, 5, 20}, {5, 6, -5}})},
+      },
+      TwoLibertyBook, 238, readingScratch);
+}
+
+// Rule 225a: the chain (3,5)-(4,5)-(5,5)-(4,6) extends at (6,5), beside the
+// dead O stone in atari at (5,6) with the labelled O stone at (5,3) opposite.
+constexpr const char* rule225Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . O O . . . . .
+. O X X X . . . .
+. . O X O . . . .
+. . . O X . . . .
+)";
+
+TEST(TwoLibertyRule225, ExtensionBesideADeadStoneInAtari) {
+  CheckInAllSymmetries(
+      {
+          {"fires", rule225Diagram, At(5, 5), {{6, 5, 2}}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the mover's chain", rule225Diagram, At(5, 3), {}, Labels({{5, 5, 20}, {5, 6, -20}})},
+          {"the O stone capturable, not dead", rule225Diagram, At(5, 5), {}, Labels({{5, 5, 20}, {5, 6, -5}})},
+      },
+      TwoLibertyBook, 225, readingScratch);
+}
+
+}  // namespace
+}  // namespace go::test

@@ -1,0 +1,128 @@
+// The two-liberty rule book's fixtures: node positions with the labels, digits
+// and marks the analysis would have written, and the book run on them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/rulebooks/two_liberty_rules.h"
+#include "game/rule_frame.h"
+#include "tests/support/rule_position.h"
+
+namespace go::test {
+
+// Writes label as the analysis writes a group label: on every stone of the
+// chain through p, and as the chain's group label after the eye pass.
+inline void LabelChain(GameRecord& r, int p, int label) {
+  const int chain = ChainOf(r, p);
+  if (chain == 0) throw std::invalid_argument("a label for a point that holds no stone");
+  for (int q = 0; q < gridSize; ++q) {
+    if (ChainOf(r, q) == chain) r.groupLabel[q] = label;
+  }
+  r.chainGroupLabel[chain] = label;
+}
+
+// The label of the group through a diagram point, with its status digit (that
+// of a positive label unless digit says).
+struct ChainLabel {
+  int column;
+  int row;
+  int label;
+  int digit = -1;
+};
+
+inline void WriteChainLabel(GameRecord& r, int p, int label, int digit) {
+  LabelChain(r, p, label);
+  r.chainStatusDigit[ChainOf(r, p)] = digit >= 0 ? digit : label > 0 ? statusDigit(label) : 0;
+}
+
+// A prepare step writing the labels, then doing what more asks.
+inline Prepare Labels(std::vector<ChainLabel> labels, Prepare more = {}) {
+  return [labels, more](GameRecord& r, int s) {
+    for (const ChainLabel& l : labels) WriteChainLabel(r, Seen(l.column, l.row, s), l.label, l.digit);
+    if (more) more(r, s);
+  };
+}
+
+// What the analysis says of one chain: its group label and a status digit
+// given outright (0 unless said).
+struct ChainFacts {
+  int column;
+  int row;
+  int label;
+  int digit = 0;
+};
+
+// A prepare step writing the facts of each chain, seen through the symmetry,
+// then doing what more asks.
+inline Prepare WithChains(std::vector<ChainFacts> chains, Prepare more = {}) {
+  return [chains, more](GameRecord& r, int s) {
+    for (const ChainFacts& f : chains) WriteChainLabel(r, Seen(f.column, f.row, s), f.label, f.digit);
+    if (more) more(r, s);
+  };
+}
+
+// A value written at a diagram point (column, row), seen through the symmetry.
+struct PointValue {
+  int column;
+  int row;
+  int value;
+};
+
+// A prepare step: the label on every stone of the chain through each listed
+// stone (its digit left as it is), or on the listed empty point itself;
+// chainId := mark on each listed empty point; then more.
+inline Prepare Labelled(std::vector<PointValue> labels, std::vector<PointValue> marks = {}, Prepare more = {}) {
+  return [labels, marks, more](GameRecord& r, int s) {
+    for (const auto& [column, row, label] : labels) {
+      const int p = Seen(column, row, s);
+      if (ChainOf(r, p) == 0) {
+        r.groupLabel[p] = label;
+      } else {
+        LabelChain(r, p, label);
+      }
+    }
+    for (const auto& [column, row, mark] : marks) r.chainId[Seen(column, row, s)] = mark;
+    if (more) more(r, s);
+  };
+}
+
+// The label of an examined stone's unit: above 1, so that the section for
+// stones of labelled units runs.
+constexpr int examinedUnitLabel = 10;
+
+// The copy that the board symmetry s makes of the canonical frame [21, 1]: a
+// rule tried only over some copies fires on a symmetric image of its fixture
+// only when this copy is one of them.
+inline Copy ImageOfCanonical(int s) {
+  const int centre = 220;
+  const int origin = TransformPoint(centre, s);
+  return {TransformPoint(centre + 21, s) - origin, TransformPoint(centre + 1, s) - origin};
+}
+
+// The whole rule book run as the search node runs it.
+inline void TwoLibertyBook(GameRecord& r, int a, int b) { AddTwoLibertyShapeCandidates(r, a, b); }
+
+// The parts of the record the book may leave changed: the reading board and
+// the move list above moveCount, where its probes list their trial stones.
+inline const std::vector<std::string>& BookScratch() { return readingScratch; }
+
+// The book's proposals with reason in every one of the eight symmetries.
+inline void CheckBookInAllSymmetries(const std::vector<RuleCase>& cases, int reason) {
+  CheckInAllSymmetries(cases, &AddTwoLibertyShapeCandidates, reason, BookScratch());
+}
+
+// Runs the whole book on each case in each of the symmetries and checks the
+// proposals it traced with reason, and that it left every map as it found it.
+inline void CheckBookCases(const std::vector<RuleCase>& cases, int reason,
+                           const std::vector<int>& symmetries = allSymmetries) {
+  for (const RuleCase& c : cases) {
+    for (int s : symmetries) {
+      SCOPED_TRACE(std::string(c.name) + ", symmetry " + std::to_string(s));
+      CheckRuleCase(c, s, AddTwoLibertyShapeCandidates, reason, readingScratch);
+    }
+  }
+}
+
+}  // namespace go::test
