@@ -340,5 +340,52 @@ TEST(SecondLineConnectionRule, StopsAtTheFirstFrameWhoseShapeHolds) {
   }
 }
 
+// Black's four-liberty s = (7,8)-(7,9) on the edge under white's (7,7), with
+// black's two-liberty chains (6,7) and (8,7) on its diagonals: white's
+// approaches at (6,8) and (8,8) against black's extensions at (6,6) and
+// (8,6) leave the chain caught on (6,9) and (8,9) along the edge.
+const std::string doubleApproach =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . O . .\n"
+    ". . . . . . O . .\n"
+    ". . . . O X O X O\n"
+    ". . . . . . X . .\n"
+    ". . . . . . X . .";
+
+TEST(DoubleApproachPoint, TheApproachPointOfTheFirstOfTwoDiagonalChains) {
+  // At symmetry 0 the diagonal (6,7) is looked at first; in every symmetry
+  // the answer is one of the two approach points.
+  CheckOnEachSymmetry(
+      "two diagonal chains", doubleApproach, At(7, 9), {},
+      [](GameRecord& r, int s) {
+        const int point = DoubleApproachPoint(r, white, black, Seen(7, 8, s));
+        if (s == 0) {
+          EXPECT_EQ(PointName(point), PointName(At(6, 8)));
+        }
+        EXPECT_TRUE(point == Seen(6, 8, s) || point == Seen(8, 8, s)) << PointName(point);
+      },
+      allSymmetries, readingScratch);
+  // Both approach points of the one two-liberty diagonal (6,7): the walk
+  // ends there, and with both blocked the diagonal has no liberty left.
+  const std::string oneDiagonal = Edited(doubleApproach, {{7, 7, "."},
+                                                          {7, 6, "."},
+                                                          {7, 5, "."},
+                                                          {8, 7, "."},
+                                                          {9, 7, "."},
+                                                          {6, 6, "O"},
+                                                          {8, 9, "O"}});
+  const std::vector<ProbeCase> cases = {
+      {"one diagonal chain", Edited(doubleApproach, {{8, 7, "."}}), {{7, 8}}, 0},
+      {"both approach points marked", doubleApproach, {{7, 8}}, 0,
+       Steps({PointMark(6, 8, koMark), PointMark(8, 8, koMark)})},
+      {"both approach points from one diagonal chain", oneDiagonal, {{7, 8}}, 0},
+  };
+  CheckPointTable(cases,
+                  [](GameRecord& r, const std::vector<int>& p) { return DoubleApproachPoint(r, white, black, p[0]); });
+}
+
 }  // namespace
 }  // namespace go::test
