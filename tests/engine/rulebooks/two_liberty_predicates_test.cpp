@@ -203,6 +203,19 @@ const std::string blockedBesideEdge =
     ". . . . . . . . X\n"
     ". . . . . . . . .";
 
+// Black's (5,5) again, the last liberty (6,5) now between black's (6,6) and
+// black's (7,5) in atari: white on (6,5) would have one liberty.
+const std::string blockedBesideAtari =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . O . O . .\n"
+    ". . . . X . X O .\n"
+    ". . . . . X O . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .";
+
 TEST(EscapesAfterThreeBlocks, WhiteOnTheLastLibertyOfTheBlockedChain) {
   // Points: the chain, then the three blocks.
   const std::vector<std::array<int, 2>> centre = {{5, 5}, {4, 5}, {5, 6}, {9, 9}};
@@ -218,6 +231,9 @@ TEST(EscapesAfterThreeBlocks, WhiteOnTheLastLibertyOfTheBlockedChain) {
       {"white would have no liberty there", blockedBesideEdge, edge, 0},
       {"white would have one", Edited(blockedBesideEdge, {{9, 6, "."}}), edge, 0},
       {"white would have two", Edited(blockedBesideEdge, {{9, 4, "."}, {9, 6, "."}}), edge, 1},
+      {"white would have one beside a ko stone in atari", blockedBesideAtari, centre, 1,
+       ChainEntry(&GameRecord::koShapeFlag, 7, 5, 1)},
+      {"the stone in atari not a ko", blockedBesideAtari, centre, 0, ChainEntry(&GameRecord::koShapeFlag, 7, 5, 0)},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return EscapesAfterThreeBlocks(r, white, p[0], p[1], p[2], p[3]);
@@ -331,6 +347,21 @@ TEST(FlankingAttackRead, AStoneWithTwoLibertiesBeyondAnOpenDiagonal) {
       {"s1 empty", Edited(flanking, {{3, 5, "."}}), points, 0},
       {"white's move cramped", Edited(flanking, {{5, 2, "X"}, {4, 3, "X"}, {6, 3, "X"}}), points, 0},
       {"both diagonals cramped", Edited(flanking, {{5, 6, "X"}, {6, 7, "X"}, {4, 7, "X"}}), points, 0},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
+  });
+}
+
+TEST(FlankingAttackRead, AThreeLibertyStoneReadAfterTheMoveTheAnswerAndTheDiagonal) {
+  // s2 (7,5) beside white's (8,5): white's move (7,4) and the diagonal (6,6)
+  // chase it to the edge; black's answer (2,2) is far away.
+  const std::string threeLiberties = Edited(flanking, {{7, 4, "."}});
+  const std::vector<std::array<int, 2>> farAnswer = {{3, 5}, {7, 5}, {4, 6}, {6, 6}, {2, 2}, {7, 4}};
+  const std::vector<std::array<int, 2>> answerBeside = {{3, 5}, {7, 5}, {4, 6}, {6, 6}, {7, 6}, {7, 4}};
+  const std::vector<ProbeCase> cases = {
+      {"caught after the three trial stones", threeLiberties, farAnswer, 1},
+      {"black's answer beside it", threeLiberties, answerBeside, 0},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
