@@ -186,6 +186,9 @@ TEST(JumpCutProbe, TheCutPointNarrowForBlackOrTheChainRead) {
       {"open ground: the cut fails", jumpCut, points, 0},
       {"q1 occupied", Edited(jumpCut, {{5, 4, "O"}, {7, 4, "O"}, {6, 3, "O"}}), points, 0},
       {"s without a liberty besides q1 and q3", Edited(jumpCut, {{4, 5, "O"}, {5, 6, "O"}}), points, 0},
+      {"the last liberty beside black's two-liberty (5,7)",
+       Edited(jumpCut, {{4, 5, "O"}, {5, 7, "X"}, {4, 7, "O"}, {6, 7, "O"}}), points, 1},
+      {"the last liberty without it", Edited(jumpCut, {{4, 5, "O"}, {4, 7, "O"}, {6, 7, "O"}}), points, 0},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);

@@ -112,8 +112,9 @@ TEST(AtariSideOfTwoLiberties, TheFreeOneOfTwoNarrowLiberties) {
       {"one liberty worth four", Edited(besideCorner, {{2, 3, "."}, {9, 9, "O"}}), points, 0,
        PointMark(1, 1, koMark)},
   };
-  CheckPointTable(cases,
-                  [](GameRecord& r, const std::vector<int>& p) { return AtariSideOfTwoLiberties(r, black, p[0], p[1]); });
+  CheckPointTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return AtariSideOfTwoLiberties(r, black, p[0], p[1]);
+  });
 }
 
 // Black's corner chain (2,1)-(2,2)-(1,2) around the corner point (1,1).
@@ -272,6 +273,9 @@ const std::string secondLineColumn =
     ". . . . . .\n"
     ". . . . . .";
 
+// (-2,-3) shares its line with (0,-3), two points nearer the edge than the
+// third line: it lies off the board only where (0,-3) does too, and a frame
+// fails there on (0,-3) already.
 TEST(SecondLineShape, TheColumnWithItsEndClosedOrNarrow) {
   // (2,2) empty, the column hemmed in by white: a black stone there would have four liberties.
   const std::string narrow = Edited(secondLineColumn, {{2, 2, "."},
@@ -293,6 +297,8 @@ TEST(SecondLineShape, TheColumnWithItsEndClosedOrNarrow) {
       {"a stone on the open ground above", Edited(secondLineColumn, {{2, 4, "O"}}), {{3, 5}}, 0},
       {"a gap in the column", Edited(secondLineColumn, {{3, 3, "."}}), {{3, 5}}, 0},
       {"not on the third line", Edited(secondLineColumn, {{4, 5, "X"}}), {{4, 5}}, 0},
+      {"the column reaching the edge: (0,-3) and (-2,-3) off the board",
+       ". . X . . .\n. . X . . .\n. . X . . .\n. . . . . .\n. . . . . .", {{3, 3}}, 0},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) { return SecondLineShape(r, black, p[0]); });
 }
