@@ -79,14 +79,14 @@ const std::string whiteInAtariAbove =
 TEST(TouchesCapturableShortChain, AShortWhiteChainMarkedCapturableOtherThanX) {
   // Points: a stone of j, a stone of x.
   const std::vector<ProbeCase> cases = {
-      {"label -1", whiteInAtariAbove, {{5, 5}, {7, 7}}, 1, ChainLabel(5, 4, -1)},
-      {"label -14", whiteInAtariAbove, {{5, 5}, {7, 7}}, 1, ChainLabel(5, 4, -14)},
-      {"label -15", whiteInAtariAbove, {{5, 5}, {7, 7}}, 0, ChainLabel(5, 4, -15)},
+      {"label -1", whiteInAtariAbove, {{5, 5}, {7, 7}}, 1, Labels({{5, 4, -1}})},
+      {"label -14", whiteInAtariAbove, {{5, 5}, {7, 7}}, 1, Labels({{5, 4, -14}})},
+      {"label -15", whiteInAtariAbove, {{5, 5}, {7, 7}}, 0, Labels({{5, 4, -15}})},
       {"a label above 0", whiteInAtariAbove, {{5, 5}, {7, 7}}, 0},
-      {"the chain x", whiteInAtariAbove, {{5, 5}, {5, 4}}, 0, ChainLabel(5, 4, -1)},
+      {"the chain x", whiteInAtariAbove, {{5, 5}, {5, 4}}, 0, Labels({{5, 4, -1}})},
       {"three liberties", Edited(whiteInAtariAbove, {{4, 4, "."}, {6, 4, "."}}), {{5, 5}, {7, 7}}, 0,
-       ChainLabel(5, 4, -1)},
-      {"two liberties", Edited(whiteInAtariAbove, {{6, 4, "."}}), {{5, 5}, {7, 7}}, 1, ChainLabel(5, 4, -1)},
+       Labels({{5, 4, -1}})},
+      {"two liberties", Edited(whiteInAtariAbove, {{6, 4, "."}}), {{5, 5}, {7, 7}}, 1, Labels({{5, 4, -1}})},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return TouchesCapturableShortChain(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));

@@ -139,9 +139,9 @@ TEST(HasNoWeakNeighbourNorEyeLiberty, RefusesAWeakWhiteNeighbourAndAnEyeWhiteCan
   const std::vector<ProbeCase> cases = {
       {"the corner point is black's eye", cornerEye, {{2, 2}}, 0},
       {"white beside the corner point", Edited(cornerEye, {{1, 2, "O"}}), {{2, 2}}, 1},
-      {"a weak white neighbour", whiteInAtariAbove, {{5, 5}}, 0, ChainLabel(5, 4, caughtTwoLibertyLabel)},
+      {"a weak white neighbour", whiteInAtariAbove, {{5, 5}}, 0, Labels({{5, 4, caughtTwoLibertyLabel}})},
       {"the white neighbour not weak", whiteInAtariAbove, {{5, 5}}, 1},
-      {"no chain", whiteInAtariAbove, {{8, 8}}, 1, ChainLabel(5, 4, caughtTwoLibertyLabel)},
+      {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, caughtTwoLibertyLabel}})},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return HasNoWeakNeighbourNorEyeLiberty(r, white, ChainOf(r, p[0]));
@@ -203,16 +203,16 @@ TEST(UnitFacesNoWeakChain, RefusesAWeakWhiteStoneBesideOrAcrossOneEmptyPoint) {
   const std::vector<ProbeCase> cases = {
       {"nothing weak", whiteTwoAway, {{5, 5}}, 1},
       {"a caught white stone across the empty point", whiteTwoAway, {{5, 5}}, 0,
-       ChainLabel(5, 3, caughtTwoLibertyLabel)},
+       Labels({{5, 3, caughtTwoLibertyLabel}})},
       {"a weak white chain across the empty point", whiteTwoAway, {{5, 5}}, 0,
        ChainEntry(&GameRecord::weaknessLevel, 5, 3, 13)},
       {"weakness level 12 is not weak", whiteTwoAway, {{5, 5}}, 1, ChainEntry(&GameRecord::weaknessLevel, 5, 3, 12)},
       {"a caught white stone beside", Edited(whiteTwoAway, {{5, 3, "."}, {5, 4, "O"}}), {{5, 5}}, 0,
-       ChainLabel(5, 4, caughtTwoLibertyLabel)},
+       Labels({{5, 4, caughtTwoLibertyLabel}})},
       {"a caught white stone diagonal", Edited(whiteTwoAway, {{5, 3, "."}, {6, 4, "O"}}), {{5, 5}}, 1,
-       ChainLabel(6, 4, caughtTwoLibertyLabel)},
+       Labels({{6, 4, caughtTwoLibertyLabel}})},
       {"stones of another label", whiteTwoAway, {{5, 5}}, 1,
-       Steps({ChainLabel(5, 3, caughtTwoLibertyLabel), ChainLabel(5, 5, 2)})},
+       Labels({{5, 3, caughtTwoLibertyLabel}, {5, 5, 2}})},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     (void)p;
@@ -222,12 +222,12 @@ TEST(UnitFacesNoWeakChain, RefusesAWeakWhiteStoneBesideOrAcrossOneEmptyPoint) {
 
 TEST(HasNoDeadMarkNeighbour, RefusesAWhiteNeighbourLabelledFromMinus14ToMinus1) {
   const std::vector<ProbeCase> cases = {
-      {"label -1", whiteInAtariAbove, {{5, 5}}, 0, ChainLabel(5, 4, -1)},
-      {"label -14", whiteInAtariAbove, {{5, 5}}, 0, ChainLabel(5, 4, -14)},
-      {"label -15", whiteInAtariAbove, {{5, 5}}, 1, ChainLabel(5, 4, -15)},
+      {"label -1", whiteInAtariAbove, {{5, 5}}, 0, Labels({{5, 4, -1}})},
+      {"label -14", whiteInAtariAbove, {{5, 5}}, 0, Labels({{5, 4, -14}})},
+      {"label -15", whiteInAtariAbove, {{5, 5}}, 1, Labels({{5, 4, -15}})},
       {"a label above 0", whiteInAtariAbove, {{5, 5}}, 1},
-      {"another chain asked", whiteInAtariAbove, {{4, 4}}, 0, ChainLabel(5, 4, -1)},
-      {"no chain", whiteInAtariAbove, {{8, 8}}, 1, ChainLabel(5, 4, -1)},
+      {"another chain asked", whiteInAtariAbove, {{4, 4}}, 0, Labels({{5, 4, -1}})},
+      {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, -1}})},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
     return HasNoDeadMarkNeighbour(r, white, ChainOf(r, p[0]));
@@ -249,10 +249,10 @@ TEST(ThirdLineShape, TheShapeHoldsAndNoCapturableWhiteChainTouches) {
   const std::vector<ProbeCase> cases = {
       {"the shape", thirdLineColumn, {{3, 5}}, 1},
       {"the white stone below marked capturable", thirdLineColumn, {{3, 5}}, 0,
-       ChainLabel(3, 6, caughtTwoLibertyLabel)},
+       Labels({{3, 6, caughtTwoLibertyLabel}})},
       {"a capturable white stone beside the column", Edited(thirdLineColumn, {{4, 3, "O"}}), {{3, 5}}, 0,
-       ChainLabel(4, 3, capturableAtariLabel)},
-      {"the white stone below labelled dead", thirdLineColumn, {{3, 5}}, 1, ChainLabel(3, 6, -15)},
+       Labels({{4, 3, capturableAtariLabel}})},
+      {"the white stone below labelled dead", thirdLineColumn, {{3, 5}}, 1, Labels({{3, 6, -15}})},
       {"no white stone below", Edited(thirdLineColumn, {{3, 6, "."}}), {{3, 5}}, 0},
       {"no black stone at the column's end beside it", Edited(thirdLineColumn, {{2, 2, "."}}), {{3, 5}}, 0},
       {"a stone towards the edge", Edited(thirdLineColumn, {{1, 5, "O"}}), {{3, 5}}, 0},

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/rulebooks/two_liberty_fixture.h"
 #include "tests/support/rule_position.h"
 
 namespace go::test {
@@ -80,17 +81,8 @@ inline std::string Edited(std::string diagram, std::initializer_list<Cell> cells
   return diagram;
 }
 
-// Prepare steps that write a map a case chooses, at diagram points seen through the symmetry.
-
-// Every stone of the chain through (column, row) gets the group label.
-inline Prepare ChainLabel(int column, int row, int label) {
-  return [=](GameRecord& r, int s) {
-    const int chain = ChainOf(r, Seen(column, row, s));
-    for (int p = 0; p < gridSize; ++p) {
-      if (chain != 0 && ChainOf(r, p) == chain) r.groupLabel[p] = label;
-    }
-  };
-}
+// Prepare steps that write a map a case chooses, at diagram points seen
+// through the symmetry; the group labels are written with Labels.
 
 // The chain table entry of the chain through (column, row).
 inline Prepare ChainEntry(ChainTable GameRecord::*table, int column, int row, int value) {

@@ -27,8 +27,8 @@ TEST(HasLabelledNeighbourStone, NeedsABesideStoneOfTheColourWithALabelAboveZero)
   const std::vector<ProbeCase> cases = {
       {"a labelled black stone beside", stoneAbove, {{5, 5}}, 1},
       {"a white stone beside", Edited(stoneAbove, {{5, 4, "O"}}), {{5, 5}}, 0},
-      {"a caught label", stoneAbove, {{5, 5}}, 0, ChainLabel(5, 4, caughtTwoLibertyLabel)},
-      {"label 0", stoneAbove, {{5, 5}}, 0, ChainLabel(5, 4, 0)},
+      {"a caught label", stoneAbove, {{5, 5}}, 0, Labels({{5, 4, caughtTwoLibertyLabel}})},
+      {"label 0", stoneAbove, {{5, 5}}, 0, Labels({{5, 4, 0}})},
       {"the stone diagonal", Edited(stoneAbove, {{5, 4, "."}, {4, 4, "X"}}), {{5, 5}}, 0},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
@@ -47,7 +47,7 @@ const std::string whiteAboveChain =
     ". . . . . . .";
 
 TEST(NoWeakDeadMarkNeighbour, RefusesAWeakShortStoneOfTheColourOutsideTheChainLeftOut) {
-  const Prepare weak = ChainLabel(5, 4, caughtTwoLibertyLabel);
+  const Prepare weak = Labels({{5, 4, caughtTwoLibertyLabel}});
   const std::vector<ProbeCase> cases = {
       {"a weak white stone with two liberties", whiteAboveChain, {{5, 5}, {7, 7}}, 0, weak},
       {"its label not negative", whiteAboveChain, {{5, 5}, {7, 7}}, 1},
@@ -224,7 +224,7 @@ TEST(EscapesAfterThreeBlocks, WhiteOnTheLastLibertyOfTheBlockedChain) {
       {"white can stand on the last liberty", blockedStone, centre, 1},
       {"a block point occupied", Edited(blockedStone, {{4, 5, "O"}}), centre, 0},
       {"the chain touches a weak short white stone", Edited(blockedStone, {{4, 4, "X"}}), centre, 0,
-       ChainLabel(5, 4, caughtTwoLibertyLabel)},
+       Labels({{5, 4, caughtTwoLibertyLabel}})},
       {"the short white stone not marked", Edited(blockedStone, {{4, 4, "X"}}), centre, 1},
       {"the last liberty marked", blockedStone, centre, 0, PointMark(6, 5, koMark)},
       {"black would get more than five liberties there", Edited(blockedStone, {{7, 5, "X"}}), centre, 0},
@@ -259,7 +259,7 @@ TEST(SecondLineShapeAfterMove, TheStoneMakesTheShapeAndNoWeakWhiteStoneTouches) 
       {"the stone completes the shape", shapeAfterMove, points, 1},
       {"p occupied though the shape holds", Edited(shapeAfterMove, {{3, 4, "X"}}), points, 0},
       {"the shape fails", Edited(shapeAfterMove, {{2, 4, "O"}}), points, 0},
-      {"a weak short white stone touches the chain", weakBeside, points, 0, ChainLabel(4, 3, caughtTwoLibertyLabel)},
+      {"a weak short white stone touches the chain", weakBeside, points, 0, Labels({{4, 3, caughtTwoLibertyLabel}})},
       {"the short white stone not marked", weakBeside, points, 1},
   };
   CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
