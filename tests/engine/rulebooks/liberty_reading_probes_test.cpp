@@ -36,11 +36,10 @@ using ProposingCall = std::function<void(GameRecord&, const std::vector<int>& po
 void CheckProposalTable(const std::vector<ProposalCase>& cases, const ProposingCall& call, int reason,
                         const std::vector<int>& symmetries = allSymmetries) {
   for (const ProposalCase& c : cases) {
-    const ProbeCase asProbe{c.name, c.diagram, c.points, 0};
     for (int s : symmetries) {
       SCOPED_TRACE(c.name + ", symmetry " + std::to_string(s));
       CheckProposals(
-          c.diagram, LastStoneOf(asProbe), c.expected, c.prepare, s,
+          c.diagram, LastStoneOf(c.diagram), c.expected, c.prepare, s,
           [&](GameRecord& r, int, int) {
             std::vector<int> points;
             for (const auto& [column, row] : c.points) points.push_back(Seen(column, row, s));

@@ -2,8 +2,8 @@
 // a position per case, the diagram points the call is asked about, and its answer.
 //
 // Each case is played through the real bookkeeping as a search node finds it
-// (NodePosition: chain tactics up to date, every stone labelled, the stone on
-// last played last, or the first stone of the diagram when last is 0), then
+// (NodePosition: chain tactics up to date, every stone labelled, the first
+// black stone of the diagram, else its first white one, played last), then
 // prepare writes the maps the case chooses. The call is asked with the case's
 // points seen through each symmetry, and must leave the record as it found it
 // apart from the reading scratch (readingScratch).
@@ -28,17 +28,15 @@ struct ProbeCase {
   std::vector<std::array<int, 2>> points;  // the call's point arguments, as (column, row) in the diagram
   int expected;                            // the answer; a diagram point (At) for a call that answers a point
   Prepare prepare = {};
-  int last = 0;  // the stone played last; 0: the first stone of the diagram
 };
 
 // The call under test, given the record and the case's points seen through the symmetry.
 using ProbeCall = std::function<int(GameRecord&, const std::vector<int>& points)>;
 
-// The stone a case plays last: its own, or the first black stone, else the first white one.
-inline int LastStoneOf(const ProbeCase& c) {
-  if (c.last != 0) return c.last;
-  const std::vector<int> blacks = DiagramStones(c.diagram, black);
-  return blacks.empty() ? DiagramStones(c.diagram, white).at(0) : blacks.front();
+// The stone a case plays last: the first black stone of its diagram, else the first white one.
+inline int LastStoneOf(const std::string& diagram) {
+  const std::vector<int> blacks = DiagramStones(diagram, black);
+  return blacks.empty() ? DiagramStones(diagram, white).at(0) : blacks.front();
 }
 
 // Runs every case in each of the symmetries; answersPoint: the expected value
@@ -47,7 +45,7 @@ inline void CheckProbeTable(const std::vector<ProbeCase>& cases, const ProbeCall
                             const std::vector<int>& symmetries = allSymmetries) {
   for (const ProbeCase& c : cases) {
     CheckOnEachSymmetry(
-        c.name, c.diagram, LastStoneOf(c), c.prepare,
+        c.name, c.diagram, LastStoneOf(c.diagram), c.prepare,
         [&](GameRecord& r, int s) {
           std::vector<int> points;
           for (const auto& [column, row] : c.points) points.push_back(Seen(column, row, s));
