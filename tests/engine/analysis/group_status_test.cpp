@@ -202,6 +202,118 @@ w w w w w w w w w
 w w w w w w w w w
 w w w w w w w w w
 )", 4, 63},
+    // Capturing races between black's corner and white's wall, each shut in
+    // by the other colour. Black's corner has two liberties, the wall three:
+    // the wall takes the corner whoever plays first, and lives by it.
+    {"TheWallWithThreeLibertiesWinsTheRaceAgainstTheCornerWithTwo", R"(
+. . X O . X . . .
+X X X O . X . . .
+O O O O . X . . .
+X X X X X X . . .
+)", R"(
+w w x O . X b b b
+x x x O . X b b b
+O O O O . X b b b
+X X X X X X b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 57, 10},
+    // Now the corner has three liberties and the wall two: the corner wins.
+    {"TheCornerWithThreeLibertiesWinsTheRaceAgainstTheWallWithTwo", R"(
+. . . X O . X . .
+X X X X O . X . .
+O O O O O X X . .
+X X X X X X X . .
+)", R"(
+b b b X o b X b b
+X X X X o b X b b
+o o o o o X X b b
+X X X X X X X b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 72, 0},
+    // A race of two groups with one eye each, the corner's at (1,1) and the
+    // wall's at (5,1). With one shared liberty (3,1) and none outside, who
+    // fills it puts both groups in atari and is taken first: seki, both live
+    // and the three points count for nobody.
+    {"OneEyeEachAndOneSharedLibertyIsSeki", R"(
+. X . O . O X . .
+X X O O O O X . .
+O O O X X X X . .
+X X X X . . . . .
+)", R"(
+. X . O . O X b b
+X X O O O O X b b
+O O O X X X X b b
+X X X X b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 56, 0},
+    // The same race with two more liberties for the wall outside, at (7,1)
+    // and (4,3): the wall fills the shared liberty when it likes and takes
+    // the corner; the corner can never fill the wall's eye.
+    {"OneEyeEachTheGroupWithMoreLibertiesOutsideWins", R"(
+. X . O . O . X .
+X X O O O O X X .
+O O O . X X X . .
+X X X X X . . . .
+)", R"(
+w x w O w O . X b
+x x O O O O X X b
+O O O . X X X b b
+X X X X X b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+b b b b b b b b b
+)", 53, 9},
+    // Black's edge group has the real eye (5,1) and the white stone (2,1) in
+    // atari: white cannot save it (joining it at (1,1) is suicide), and its
+    // capture is black's second eye.
+    {"AnEyeMadeByCapturingAStoneInAtariLives", R"(
+. O X X . X O . .
+X X X X X X O . .
+O O O O O O O . .
+)", R"(
+b o X X b X O w w
+X X X X X X O w w
+O O O O O O O w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 4, 60},
+    // White (3,2) cuts black into two groups with one eye each, (1,1) and
+    // (5,1). It has the one liberty (3,1), where white joining it is suicide;
+    // black taking it joins the halves with three eyes.
+    {"AGroupCutInTwoLivesByCapturingTheCuttingStone", R"(
+. X . X . X O . .
+X X O X X X O . .
+X X X O X X O . .
+O O O O O O O . .
+)", R"(
+b X b X b X O w w
+X X o X X X O w w
+X X X O X X O w w
+O O O O O O O w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+w w w w w w w w w
+)", 5, 53},
 };
 
 void PrintTo(const LifeFact& fact, std::ostream* os) { *os << fact.name; }
