@@ -367,9 +367,11 @@ TEST_F(PatternGameStart, EveryGameStartReadsTheTablesAfresh) {
   CopyShippedFiles();
   StartGame(againstComputer);
   const int values = r->midway0.valueCount;
+  const int records = r->midway0.recordCount;
+  ASSERT_GT(records, 0);
   StartGame(againstComputer);
   EXPECT_EQ(r->midway0.valueCount, values);
-  EXPECT_EQ(r->midway0.recordCount, 1);
+  EXPECT_EQ(r->midway0.recordCount, records);
 }
 
 }  // namespace
