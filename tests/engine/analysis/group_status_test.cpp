@@ -323,6 +323,16 @@ w w w w w w w w w
 
 void PrintTo(const LifeFact& fact, std::ostream* os) { *os << fact.name; }
 
+// Refines and counts the analysed position r, seen through symmetry, and
+// compares the estimate and the scores.
+void ExpectEstimate(GameRecord& r, int symmetry, const char* estimate, int blackScore, int whiteScore) {
+  RefineTerritory(r);
+  CountScore(r);
+  EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(estimate, symmetry)));
+  EXPECT_EQ(r.blackScore, blackScore);
+  EXPECT_EQ(r.whiteScore, whiteScore);
+}
+
 class LifeFactTest : public ::testing::TestWithParam<LifeFact> {};
 
 // The same estimate whether the eye-shape tables are empty or loaded.
@@ -333,11 +343,7 @@ TEST_P(LifeFactTest, TheEstimateAfterTheAnalysisShowsItInEveryOrientation) {
     ForEachSymmetry(tables.name, fact.position, [&](GameRecord& r, int symmetry) {
       ASSERT_TRUE(ApplyEyeTables(r, tables));
       AnalyseBoard(r);
-      RefineTerritory(r);
-      CountScore(r);
-      EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(fact.estimate, symmetry)));
-      EXPECT_EQ(r.blackScore, fact.blackScore);
-      EXPECT_EQ(r.whiteScore, fact.whiteScore);
+      ExpectEstimate(r, symmetry, fact.estimate, fact.blackScore, fact.whiteScore);
     });
   }
 }
@@ -395,12 +401,8 @@ b b b b b b b b b
       ASSERT_TRUE(ApplyEyeTables(r, eyeTableSettings[1]));
       AnalyseBoard(r);
       const int corner = TransformPoint(At(1, 2), symmetry);
-      EXPECT_EQ(r.eyeShapeUsed[ChainOf(r, corner)], 5);
-      RefineTerritory(r);
-      CountScore(r);
-      EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(c.estimate, symmetry)));
-      EXPECT_EQ(r.blackScore, c.blackScore);
-      EXPECT_EQ(r.whiteScore, c.whiteScore);
+      EXPECT_EQ(r.eyeShapeUsed[ChainOf(r, corner)], 5) << "the owner chain of a matched shape";
+      ExpectEstimate(r, symmetry, c.estimate, c.blackScore, c.whiteScore);
     });
   }
 }
