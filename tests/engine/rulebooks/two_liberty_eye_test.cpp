@@ -45,6 +45,25 @@ TEST(TwoLibertyRule215, TheTwoLibertyChainBesideAOnePointEye) {
                  215);
 }
 
+TEST(TwoLibertyRule215, RunsAtTheRootAndTheFirstPlyOnly) {
+  // White to move: the chain's other liberty (3,3), read from the candidate
+  // list at each depth; only rule 215's value there depends on the depth.
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    int scores[3] = {};
+    for (int depth : {0, 1, 2}) {
+      auto r = NodePosition(besideOnePointEye, At(4, 1), s);
+      EyeAnalysis(true)(*r, s);
+      r->searchDepth = depth;
+      AddTwoLibertyShapeCandidates(*r, black, white);
+      scores[depth] = CandidateScore(*r, Seen(3, 3, s));
+      DrainCandidateList();
+    }
+    EXPECT_EQ(scores[0], scores[1]) << "rule 215 at the first ply as at the root";
+    EXPECT_EQ(scores[1] - scores[2], 2 * fixtureUnitSize) << "rule 215's value below the first ply";
+  }
+}
+
 // Black's fourth-line stone (4,4) between two four-liberty chains: the pair
 // (2,5)-(3,5), whose frame comes first, and the pair (5,2)-(5,3).
 const char* betweenTwoFourLibertyChains =

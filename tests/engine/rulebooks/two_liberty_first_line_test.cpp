@@ -120,14 +120,7 @@ TEST(TwoLibertyRule222, BlocksOnTheFirstLineAtTheRoot) {
 }
 
 TEST(TwoLibertyRule222, AddsNothingBelowTheRoot) {
-  // Below the root no trace is kept: the score of the point in the candidate
-  // list is read instead, at the root and at depth 1.
-  const auto scoreAt = [](const GameRecord& r, int p) {
-    for (int i = 0; i < candidateCount; ++i) {
-      if (r.candidatePoints[i] == p) return r.candidateScores[i];
-    }
-    return 0;
-  };
+  // The score of the point in the candidate list, at the root and at depth 1.
   for (int s = 0; s < symmetryCount; ++s) {
     SCOPED_TRACE("symmetry " + std::to_string(s));
     int scores[2] = {};
@@ -136,7 +129,7 @@ TEST(TwoLibertyRule222, AddsNothingBelowTheRoot) {
       WithChains({{2, 3, -2}})(*r, s);
       r->searchDepth = depth;
       AddTwoLibertyShapeCandidates(*r, white, black);
-      scores[depth] = scoreAt(*r, Seen(1, 3, s));
+      scores[depth] = CandidateScore(*r, Seen(1, 3, s));
       DrainCandidateList();
     }
     EXPECT_EQ(scores[0] - scores[1], 6) << "rule 222's value at the root only";

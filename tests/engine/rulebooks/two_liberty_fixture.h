@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/candidate_list.h"
 #include "engine/rulebooks/two_liberty_rules.h"
 #include "game/rule_frame.h"
 #include "tests/support/rule_position.h"
@@ -99,6 +100,15 @@ inline Copy ImageOfCanonical(int s) {
   const int centre = 220;
   const int origin = TransformPoint(centre, s);
   return {TransformPoint(centre + 21, s) - origin, TransformPoint(centre + 1, s) - origin};
+}
+
+// The score of point in the candidate list, 0 when it is not listed: below the
+// root no trace is kept, and a rule's value is read from the list instead.
+inline int CandidateScore(const GameRecord& r, int point) {
+  for (int i = 0; i < candidateCount; ++i) {
+    if (r.candidatePoints[i] == point) return r.candidateScores[i];
+  }
+  return 0;
 }
 
 // The whole rule book run as the search node runs it.
