@@ -50,15 +50,7 @@ TEST(TwoLibertyRule215, RunsAtTheRootAndTheFirstPlyOnly) {
   // list at each depth; only rule 215's value there depends on the depth.
   for (int s = 0; s < symmetryCount; ++s) {
     SCOPED_TRACE("symmetry " + std::to_string(s));
-    int scores[3] = {};
-    for (int depth : {0, 1, 2}) {
-      auto r = NodePosition(besideOnePointEye, At(4, 1), s);
-      EyeAnalysis(true)(*r, s);
-      r->searchDepth = depth;
-      AddTwoLibertyShapeCandidates(*r, black, white);
-      scores[depth] = CandidateScore(*r, Seen(3, 3, s));
-      DrainCandidateList();
-    }
+    const auto scores = BookScoresByDepth(besideOnePointEye, At(4, 1), EyeAnalysis(true), 3, 3, {0, 1, 2}, s);
     EXPECT_EQ(scores[0], scores[1]) << "rule 215 at the first ply as at the root";
     EXPECT_EQ(scores[1] - scores[2], 2 * fixtureUnitSize) << "rule 215's value below the first ply";
   }
@@ -138,9 +130,7 @@ const char* singleStoneBetweenBlackStones =
 TEST(TwoLibertyRule234, TheCaptureReadForASingleStoneBetweenXStones) {
   const auto examined = Labelled({{3, 8, examinedUnitLabel}});
   // White's wall (6,7)-(6,8) in atari: the read fails, black capturing it.
-  std::string wallInAtari = WithCell(singleStoneBetweenBlackStones, At(6, 6), "X");
-  wallInAtari = WithCell(wallInAtari, At(7, 7), "X");
-  wallInAtari = WithCell(wallInAtari, At(7, 8), "X");
+  const std::string wallInAtari = WithStones(singleStoneBetweenBlackStones, {{6, 6}, {7, 7}, {7, 8}}, "X");
   CheckBookCases(
       {{"white to move", singleStoneBetweenBlackStones, At(3, 8), {{3, 7, 2}}, examined},
        {"black to move", singleStoneBetweenBlackStones, At(5, 6), {{3, 7, 2}}, examined},
@@ -239,8 +229,7 @@ const char* singleStoneTowardsWhite =
 
 TEST(TwoLibertyRule239, ThePointBesideASingleStoneTowardsAnOStone) {
   const auto examined = Labelled({{3, 4, examinedUnitLabel}});
-  std::string wall = WithCell(singleStoneTowardsWhite, At(4, 3), "O");
-  wall = WithCell(wall, At(5, 3), "O");
+  const std::string wall = WithStones(singleStoneTowardsWhite, {{4, 3}, {5, 3}}, "O");
   CheckBookCases({{"the shape", singleStoneTowardsWhite, At(3, 4), {{4, 4, 2}}, examined},
                   {"two white stones above the way", wall.c_str(), At(3, 4), {}, examined}},
                  239);
