@@ -1,5 +1,5 @@
 // Tests of the two-liberty rule book's contact and eye-space rules 201, 242,
-// 238, 202 and 225, on node positions in the symmetries where their copies reach.
+// 237, 238, 202, 203 and 225, on node positions in the symmetries where their copies reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +174,103 @@ TEST(TwoLibertyRule225, ExtensionBesideADeadStoneInAtari) {
           {"the O stone capturable, not dead", rule225Diagram, At(5, 5), {}, Labels({{5, 5, 20}, {5, 6, -5}})},
       },
       TwoLibertyBook, 225, readingScratch);
+}
+
+// Rule 237: the edge pair (1,4)-(1,5) and the X stone (3,5) with the jump
+// (3,4) between them beside the O pair (1,3)-(2,3): an X stone on (2,4) would
+// have two liberties, an O stone on (3,4) three.
+constexpr const char* rule237Diagram = R"(
+. . . . .
+. . . . .
+O O . . .
+X . . . .
+X . X . .
+O O O . .
+)";
+
+TEST(TwoLibertyRule237, JumpBetweenTwoXStonesBesideAnOStone) {
+  const auto examined = Labels({{1, 4, 20}});
+  // The chain's capture option named at a point, seen through the symmetry.
+  const auto captureAt = [](int column, int row) {
+    return Labels({{1, 4, 20}}, [column, row](GameRecord& r, int s) {
+      r.captureOption[ChainOf(r, Seen(1, 4, s))] = Seen(column, row, s);
+    });
+  };
+  const std::string crowded = WithCell(rule237Diagram, At(3, 3), "X");
+  const std::string loneStone = WithCell(rule237Diagram, At(5, 8), "O");
+  CheckBookCases(
+      {
+          {"fires, worth the chain's size and 3", rule237Diagram, At(1, 4), {{3, 4, 5}}, examined},
+          {"a capture of a single stone open", loneStone.c_str(), At(1, 4), {{3, 4, 5}}, captureAt(5, 8)},
+          {"a capture of a larger chain open", rule237Diagram, At(1, 4), {}, captureAt(1, 3)},
+          {"an O stone on the jump would have two liberties", crowded.c_str(), At(1, 4), {}, examined},
+      },
+      237);
+}
+
+// Rule 203a: the stone (2,3) between the X stones (1,4) and (3,2), beside the
+// four-liberty X chain (4,3)-(4,5); with (3,3), (3,4) and (3,5) blocked its
+// last liberty (4,2) gives an O stone two liberties.
+constexpr const char* rule203Diagram = R"(
+. . O . .
+O O X . .
+O X . X O
+X . . X O
+. . . X O
+. . . O .
+)";
+
+TEST(TwoLibertyRule203, PointBesideSNextToAFourLibertyChain) {
+  const auto examined = Labels({{2, 3, 20}});
+  const std::string oneDiagonal = WithCell(rule203Diagram, At(1, 4), ".");
+  const std::string roomBelow = WithCell(rule203Diagram, At(3, 6), "O");
+  CheckBookCases(
+      {
+          {"fires, worth the unit's size", rule203Diagram, At(2, 3), {{2, 4, fixtureUnitSize}}, examined},
+          {"X on one diagonal only", oneDiagonal.c_str(), At(2, 3), {}, examined},
+          {"an O stone on (3,5) would join a chain", roomBelow.c_str(), At(2, 3), {}, examined},
+          {"the last liberty marked", rule203Diagram, At(2, 3), {},
+           Labels({{2, 3, 20}}, [](GameRecord& r, int s) { r.chainId[Seen(4, 2, s)] = selfAtariMark; })},
+      },
+      203);
+}
+
+// Rule 203b: the stone (2,2) in the corner of two five-stone X chains, the
+// edge chain (3,1)-(5,3) and its mirror (1,3)-(3,5), each with four liberties;
+// both copies' shapes hold, the copy towards the first chain before its mirror.
+// With the three points beside the stone blocked each chain's last liberty,
+// (5,4) and (4,5), gives an O stone two liberties.
+constexpr const char* rule203bDiagram = R"(
+. O X X X O .
+O X . . X O .
+X . . . X O .
+X . . . . O .
+X X X . . . .
+O O O O . . .
+)";
+
+TEST(TwoLibertyRule203, OnlyTheFirstCopyWhoseShapeHoldsIsProbed) {
+  const auto examined = Labels({{2, 2, 20}});
+  const auto firstLibertyMarked =
+      Labels({{2, 2, 20}}, [](GameRecord& r, int s) { r.chainId[Seen(5, 4, s)] = selfAtariMark; });
+  const std::string firstShapeBroken = WithCell(rule203bDiagram, At(5, 4), "O");
+  // The symmetries that try the copy towards the first chain before its
+  // mirror: those that keep the canonical step along the columns.
+  std::vector<int> firstChainFirst;
+  for (int s = 0; s < symmetryCount; ++s) {
+    if (ImageOfCanonical(s).a == 21 || ImageOfCanonical(s).a == -21) firstChainFirst.push_back(s);
+  }
+  CheckBookCases(
+      {
+          {"the colour that has just moved: the point towards the first chain", rule203bDiagram, At(2, 2),
+           {{3, 2, fixtureUnitSize}}, examined},
+          {"the mover: the point between, once", rule203bDiagram, At(6, 4), {{3, 3, fixtureUnitSize}}, examined},
+          {"the first copy's read fails: its mirror is not read", rule203bDiagram, At(2, 2), {},
+           firstLibertyMarked},
+          {"the first copy's shape broken: its mirror fires", firstShapeBroken.c_str(), At(2, 2),
+           {{2, 3, fixtureUnitSize}}, examined},
+      },
+      203, firstChainFirst);
 }
 
 }  // namespace
