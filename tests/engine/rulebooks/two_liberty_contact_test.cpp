@@ -1,5 +1,6 @@
 // Tests of the two-liberty rule book's contact and eye-space rules 201, 242,
-// 237, 238, 202, 203 and 225, on node positions in the symmetries where their copies reach.
+// 229, 230 (first use), 237, 238, 202, 203, 204 and 225, on node positions in
+// the symmetries where their copies reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -271,6 +272,91 @@ TEST(TwoLibertyRule203, OnlyTheFirstCopyWhoseShapeHoldsIsProbed) {
            {{2, 3, fixtureUnitSize}}, examined},
       },
       203, firstChainFirst);
+}
+
+// Rule 229: the edge chain (1,1)-(2,1)-(1,2) with its liberties (3,1) and
+// (2,2), the eye (2,2)-(2,3) walled by (1,2) and the two-liberty stone (3,2):
+// O on (3,1) and X on (2,3) leave an X stone on (2,2) without liberties.
+constexpr const char* rule229Diagram = R"(
+X X . O .
+X . X O .
+O . O . .
+)";
+
+TEST(TwoLibertyRule229, KillInATwoPointEyeSpace) {
+  const auto eyeSpace = [](bool marked) {
+    return Labels({{2, 1, 20}}, [marked](GameRecord& r, int s) {
+      if (marked) r.regionCode[Seen(2, 2, s)] = RegionCode(r.boardColour[Seen(2, 1, s)], 2);
+    });
+  };
+  const std::string roomyWall = WithCell(rule229Diagram, At(3, 3), ".");
+  CheckBookCases(
+      {
+          {"the colour that has just moved: the eye point", rule229Diagram, At(2, 1), {{2, 2, 5}}, eyeSpace(true)},
+          {"the mover: the point inside", rule229Diagram, At(4, 1), {{3, 1, 5}}, eyeSpace(true)},
+          {"not an eye space of two points", rule229Diagram, At(2, 1), {}, eyeSpace(false)},
+          {"the wall stone has three liberties", roomyWall.c_str(), At(2, 1), {}, eyeSpace(true)},
+      },
+      229);
+}
+
+// Rule 230, first use: the edge stone (3,1) with its liberties (4,1) and
+// (2,1), diagonal to the three-liberty stone (4,2) above the eye (4,3)-(4,4)
+// walled by (3,3) and the two-liberty stone (5,3): once O fills (4,1) and X
+// answers on (2,1), the stone (4,2) is left to the kill of rule 229.
+constexpr const char* rule230Diagram = R"(
+. . X . . . .
+. O O X . . .
+. O X . X O .
+. . . . O . .
+. . . O . . .
+)";
+
+TEST(TwoLibertyRule230, EyeSpaceProbeBesideAThreeLibertyChain) {
+  const auto eyeSpace = [](bool marked) {
+    return Labels({{3, 1, 20}}, [marked](GameRecord& r, int s) {
+      if (marked) r.regionCode[Seen(4, 3, s)] = RegionCode(r.boardColour[Seen(3, 1, s)], 2);
+    });
+  };
+  CheckBookCases(
+      {
+          {"fires", rule230Diagram, At(3, 1), {{4, 1, 5}}, eyeSpace(true)},
+          {"the mover's stone: O on (4,1) would have one liberty", rule230Diagram, At(2, 2), {}, eyeSpace(true)},
+          {"not an eye space of two points", rule230Diagram, At(3, 1), {}, eyeSpace(false)},
+      },
+      230);
+}
+
+// Rule 204: the edge pair (4,9)-(5,9) of the colour that has just moved, with
+// the two points (4,8) and (5,8) above it and the X stone (5,7): an X stone on
+// (5,8) would have three liberties, and with (4,8) and (4,7) blocked its last,
+// (5,6), is open. In the mirrored symmetries the pair's other stone reads the
+// mirror sub-rule to the same point.
+constexpr const char* rule204Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X O . . .
+. . . . . O . . .
+. . O X X O . . .
+)";
+
+TEST(TwoLibertyRule204, ReadOfTheTwoPointsBetweenTheStoneAndAnXStone) {
+  const auto examined = Labels({{4, 9, 20}});
+  const std::string lastClosed = WithCell(rule204Diagram, At(5, 6), "O");
+  CheckBookCases(
+      {
+          {"the colour that has just moved, worth the chain's size", rule204Diagram, At(4, 9), {{4, 7, 2}},
+           examined},
+          {"never for the mover", rule204Diagram, At(3, 9), {}, examined},
+          {"the last liberty marked", rule204Diagram, At(4, 9), {},
+           Labels({{4, 9, 20}}, [](GameRecord& r, int s) { r.chainId[Seen(5, 6, s)] = selfAtariMark; })},
+          {"the last liberty taken: two liberties only", lastClosed.c_str(), At(4, 9), {}, examined},
+      },
+      204);
 }
 
 }  // namespace
