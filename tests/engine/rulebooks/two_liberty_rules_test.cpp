@@ -192,5 +192,39 @@ TEST(TwoLibertyRule251, PointBehindASingleStoneInAtari) {
       251);
 }
 
+// The walk examines every stone of a two-liberty chain on the move list. The
+// L-shaped chain (2,3)-(2,4)-(3,4) has its liberties at (1,3) and (3,3); its
+// two ends each see rule 236's point between the O stones (2,2) and (4,4) at
+// (3,3), from mirror copies, and the list adds the two proposals. The corner
+// stone (2,4) touches no liberty and sees no such shape.
+constexpr const char* lShapedChain = R"(
+. . . . . .
+. O . . . .
+. X . . . .
+O X X O . .
+. O O . . .
+)";
+
+TEST(TwoLibertyWalk, TheStonesOfAChainThatSeeOnePointAddTheirValues) {
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    auto r = NodePosition(lShapedChain, At(2, 3), s);
+    Labels({{2, 3, 20}})(*r, s);
+    const int a = r->boardColour[LastMove(*r)];
+    AddTwoLibertyShapeCandidates(*r, a, Opponent(a));
+    const int point = Seen(3, 3, s);
+    EXPECT_EQ(Traced(*r, 236), (std::vector<std::string>{Proposal(236, point, 5), Proposal(236, point, 5)}));
+    // The point's score in the list is what every proposal there added.
+    int traced = 0;
+    for (const TracedProposal& p : TraceLog(*r)) traced += p.point == point ? p.value : 0;
+    const auto listed = r->candidatePoints.begin() + candidateCount;
+    const auto entry = std::find(r->candidatePoints.begin(), listed, point);
+    ASSERT_NE(entry, listed);
+    EXPECT_EQ(r->candidateScores[entry - r->candidatePoints.begin()], traced);
+    EXPECT_GE(traced, 10);
+    DrainCandidateList();
+  }
+}
+
 }  // namespace
 }  // namespace go::test
