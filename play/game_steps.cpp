@@ -65,8 +65,8 @@ int StartNewGame(GameRecord& r, const GameSettings& settings) {
   return r.chosenMove;
 }
 
-void LoadGamePatterns(GameRecord& r) {
-  LoadPatternFiles(r);
+void LoadGamePatterns(GameRecord& r, const std::filesystem::path& folder) {
+  LoadPatternFiles(r, folder);
   if (r.gameMode == againstComputer) CheckPatternData(r);
 }
 

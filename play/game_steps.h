@@ -2,8 +2,10 @@
 // game from its settings, the human's back, the computer's turn and the hint.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "engine/patterns/pattern_loader.h"
 #include "game/record.h"
 
 namespace go {
@@ -29,9 +31,9 @@ int DepthOfLevel(int level);
 // the point of that stone, or 0.
 int StartNewGame(GameRecord& r, const GameSettings& settings);
 
-// Reads the pattern files of a game start and reports empty tables: the eye
-// shapes always, the move tables only against the computer.
-void LoadGamePatterns(GameRecord& r);
+// Reads the pattern files of a game start from folder and reports empty
+// tables: the eye shapes always, the move tables only against the computer.
+void LoadGamePatterns(GameRecord& r, const std::filesystem::path& folder = defaultPatternFolder);
 
 // False when Back has nothing of the human's to take back: no move, or only
 // the computer's first stone.

@@ -2,27 +2,35 @@
 // levels, or against the fallback move, through the same game steps as the window.
 //
 //   rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M]
-//                     [--no-generators black|white] [--no-two-liberty-book black|white] [--quiet]
+//                     [--no-generators black|white] [--no-two-liberty-book black|white]
+//                     [--no-patterns black|white|both] [--data DIR] [--quiet]
 //
 // L is a level 1, 2 or 3 (1, 4 or 7 plies) or 0 for the fallback move alone.
 // --no-generators lets one side think without the tactical generators of
 // chains in atari and with two or three liberties, to measure what they bring;
-// --no-two-liberty-book the same without the two-liberty shape rule book.
+// --no-two-liberty-book the same without the two-liberty shape rule book, and
+// --no-patterns one side or both without the eleven move tables. The pattern
+// files are read at every game start, as the game reads them, from
+// DIR/myschool (by default the data folder of this source tree); a text the
+// load showed (a missing or bad file, an empty table) is a fault of the game.
 // Each game prints its moves, the result by the game's own count, the think
 // times, search nodes, the longest stretch without a message pump, and every
 // diagnostic text the engine wrote. The exit status is 1 when any game saw an
 // illegal move, a think that left the position changed or a diagnostic text.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/analysis/analysis_pipeline.h"
 #include "engine/analysis/estimate_refinement.h"
+#include "engine/patterns/pattern_loader.h"
 #include "engine/search/search_node.h"
 #include "game/board_predicates.h"
 #include "game/board_rules.h"
@@ -40,7 +48,8 @@ using Clock = std::chrono::steady_clock;
 // The texts the engine writes when one of its self-checks fails.
 constexpr std::string_view diagnosticTexts[] = {
     "tansaku err !", "kg-dep error !", "kati error !", "shan error !", "ikura err! ",
-    "teinfo err!",   "apple4 err!",    "  確認エラー",
+    "teinfo err!",   "apple4 err!",    "  確認エラー",   "4 han error! ", "四隅の目急所エラー",
+    "四辺目の急所エラー",
 };
 
 // The host the engine sees instead of the window: labels are kept, sounds and
@@ -48,6 +57,10 @@ constexpr std::string_view diagnosticTexts[] = {
 class SelfPlayHost : public SilentWindow {
  public:
   void ShowText(TextSlot slot, std::string_view text) override {
+    if (slot == TextSlot::Label11 || slot == TextSlot::Label13 || slot == TextSlot::Label19 ||
+        slot == TextSlot::Label20) {
+      messages.emplace_back(text);
+    }
     if (slot == TextSlot::Label11) label11 = text;
     if (slot == TextSlot::Label13) label13 = text;
     for (std::string_view d : diagnosticTexts) {
@@ -76,6 +89,7 @@ class SelfPlayHost : public SilentWindow {
 
   std::string label11;
   std::string label13;
+  std::vector<std::string> messages;  // every text of the four message lines
   std::vector<std::string> diagnostics;
   bool gameEnded = false;
   double longestGap = 0;
@@ -93,7 +107,37 @@ struct Options {
   int maxMoves = realGameMoveLimit;
   int withoutGenerators = empty;  // the colour that thinks without the tactical generators, if any
   int withoutTwoLibertyBook = empty;  // the colour that thinks without the two-liberty shape rule book, if any
+  std::array<bool, 2> withoutPatterns{};  // black, white: thinks with the move tables empty
+  std::filesystem::path dataDir = RAKUMORI_SOURCE_DATA_DIR;
   bool quiet = false;
+};
+
+// Empties the eleven move tables for one think, by their record counts, and
+// gives them back afterwards; the eye-shape tables stay, as in a game
+// between two people.
+class PatternTablesHidden {
+ public:
+  PatternTablesHidden(GameRecord& r, bool hide) : r_(r), hide_(hide) {
+    if (!hide_) return;
+    const auto tables = PatternTables(r_);
+    for (size_t t = firstMoveTable; t < tables.size(); ++t) {
+      counts_[t] = tables[t]->recordCount;
+      tables[t]->recordCount = 0;
+    }
+  }
+  ~PatternTablesHidden() {
+    if (!hide_) return;
+    const auto tables = PatternTables(r_);
+    for (size_t t = firstMoveTable; t < tables.size(); ++t) tables[t]->recordCount = counts_[t];
+  }
+  PatternTablesHidden(const PatternTablesHidden&) = delete;
+  PatternTablesHidden& operator=(const PatternTablesHidden&) = delete;
+
+ private:
+  static constexpr size_t firstMoveTable = 4;  // the four eye-shape tables come first in load order
+  GameRecord& r_;
+  bool hide_;
+  std::array<int, 15> counts_{};
 };
 
 // The side's think times and node counts over one game.
@@ -188,11 +232,16 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
   GameSettings settings;
   settings.level = std::max(1, o.whiteLevel);
   StartNewGame(r, settings);
-  LoadGamePatterns(r);
-  host.diagnostics.clear();  // the pattern files are checked apart from the engine
+  host.messages.clear();
+  LoadGamePatterns(r, o.dataDir / defaultPatternFolder);
+  // What the load showed is the game start's report on the pattern files,
+  // printed with the game; the engine's own checks are counted from here on.
+  const std::vector<std::string> loadTexts = host.messages;
+  host.diagnostics.clear();
 
   SideFigures figures[2];
   std::vector<std::string> faults;
+  for (const std::string& t : loadTexts) faults.push_back("pattern files: \"" + t + "\"");
   bool passed = false;
   while (r.moveCount < o.maxMoves && !RealGameAtMoveLimit(r)) {
     const int colour = IsBlackToMove(r) ? black : white;
@@ -210,7 +259,10 @@ bool PlayGame(const Options& o, int game, Wins& wins) {
       host.Pump();
       searchSeam.tacticalGenerators = colour != o.withoutGenerators;
       searchSeam.twoLibertyBook = colour != o.withoutTwoLibertyBook;
-      outcome = ComputerTurn(r);
+      {
+        const PatternTablesHidden hidden(r, o.withoutPatterns[colour == black ? 0 : 1]);
+        outcome = ComputerTurn(r);
+      }
       searchSeam.tacticalGenerators = true;
       searchSeam.twoLibertyBook = true;
       host.StopPumping();
@@ -284,6 +336,14 @@ int ParseSide(std::string_view option, std::string_view side) {
   std::exit(2);
 }
 
+// The sides --no-patterns names: black, white or both.
+std::array<bool, 2> ParseSides(std::string_view sides) {
+  if (sides == "both") return {true, true};
+  if (sides == "black" || sides == "white") return {sides == "black", sides == "white"};
+  std::fprintf(stderr, "--no-patterns takes black, white or both\n");
+  std::exit(2);
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -303,12 +363,17 @@ Options ParseOptions(int argc, char** argv) {
       o.withoutGenerators = ParseSide(a, argv[++i]);
     } else if (a == "--no-two-liberty-book" && hasValue) {
       o.withoutTwoLibertyBook = ParseSide(a, argv[++i]);
+    } else if (a == "--no-patterns" && hasValue) {
+      o.withoutPatterns = ParseSides(argv[++i]);
+    } else if (a == "--data" && hasValue) {
+      o.dataDir = argv[++i];
     } else if (a == "--quiet") {
       o.quiet = true;
     } else {
       std::fprintf(stderr,
                    "usage: rakumori_selfplay [--games N] [--seed S] [--black L] [--white L] [--max-moves M] "
-                   "[--no-generators black|white] [--no-two-liberty-book black|white] [--quiet]\n");
+                   "[--no-generators black|white] [--no-two-liberty-book black|white] "
+                   "[--no-patterns black|white|both] [--data DIR] [--quiet]\n");
       std::exit(2);
     }
   }

@@ -7,3 +7,67 @@ mekata1 absolute eye shape: anchor B3, value 3
   3 X X ? ?
   2 . X X ?
   1 * . X ?
+
+# Straight three along the edge from the corner: the middle point decides.
+mekata1 absolute eye shape: anchor B2, value 3
+    A B C D
+  2 X X X X
+  1 . * . X
+
+# Two points in the corner: one eye, which no move inside can take away.
+mekata1 absolute eye shape: anchor B2, value 2
+    A B C
+  2 X X X
+  1 . . X
+
+# One point in the corner with its diagonal held: one eye.
+mekata1 absolute eye shape: anchor B2, value 2
+    A B
+  2 X X
+  1 . X
+
+# Square four in the corner: one eye however the owner plays.
+mekata1 absolute eye shape: anchor C3, value 2
+    A B C
+  3 X X X
+  2 . . X
+  1 . . X
+
+# Bent three with a dead stone in the corner point: the owner captures it and
+# keeps one eye; the attacker's second stone inside only gives up two.
+mekata1 absolute eye shape: anchor B3, value 2
+    A B C
+  3 X X ?
+  2 . X X
+  1 o . X
+
+# Bent three with a dead stone at its end: the corner point decides. The
+# owner taking it there makes two eyes; the attacker's stone there is
+# captured two at once and leaves one eye.
+mekata1 absolute eye shape: anchor B3, value 3
+    A B C
+  3 X X ?
+  2 o X X
+  1 * . X
+
+# Straight three along the edge with a dead stone in its middle: one eye
+# whoever plays first.
+mekata1 absolute eye shape: anchor B2, value 2
+    A B C D
+  2 X X X X
+  1 . o . X
+
+# Rectangular six in the corner: two eyes unless the owner neglects an
+# attacker's move inside or lets the outside liberties go.
+mekata1 absolute eye shape: anchor C3, value 4
+    A B C D
+  3 X X X X
+  2 . . . X
+  1 . . . X
+
+# Straight four along the edge from the corner: the two middle points are
+# miai, two eyes unless the owner neglects an attacker's move inside.
+mekata1 absolute eye shape: anchor C2, value 4
+    A B C D E
+  2 X X X X X
+  1 . . . . X

@@ -7,3 +7,30 @@ mekata11 anchored eye shape: anchor G2, columns C-G, value 3
   3 ? ? ? ? ?
   2 X X X X X
   1 X . * . X
+
+# Two points on the first line: one eye.
+mekata11 anchored eye shape: anchor G2, columns C-G, value 2
+    F G H J
+  2 X X X X
+  1 X . . X
+
+# Bent three on the edge, bending up from the first line: the bend decides.
+mekata11 anchored eye shape: anchor G2, columns C-G, value 3
+    E F G H
+  3 ? X X ?
+  2 X . X ?
+  1 X * . X
+
+# Straight three on the first line with a dead stone in its middle: one eye
+# whoever plays first.
+mekata11 anchored eye shape: anchor G2, columns C-G, value 2
+    E F G H J
+  2 X X X X X
+  1 X . o . X
+
+# Straight four on the first line: the two middle points are miai, two eyes
+# unless the owner neglects an attacker's move inside.
+mekata11 anchored eye shape: anchor G2, columns D-G, value 4
+    D E F G H J
+  2 X X X X X X
+  1 X . . . . X

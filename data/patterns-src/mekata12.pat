@@ -8,3 +8,39 @@ mekata12 anchored eye shape: anchor G3, columns C-G, value 5
   3 X X X X X
   2 X . . . X
   1 X . . . X
+
+# Square four on the edge: one eye however the owner plays.
+mekata12 anchored eye shape: anchor G3, columns D-G, value 2
+    E F G H
+  3 X X X X
+  2 X . . X
+  1 X . . X
+
+# Pyramid four on the edge: the middle of the three on the first line decides.
+mekata12 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 ? X X X ?
+  2 X X . X X
+  1 X . * . X
+
+# Straight four on the first line: the two middle points are miai, two eyes
+# unless the owner neglects an attacker's move inside.
+mekata12 anchored eye shape: anchor G2, columns D-G, value 4
+    D E F G H J
+  2 X X X X X X
+  1 X . . . . X
+
+# Bulky five on the edge: the point of the square beside the tail decides.
+mekata12 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 X X X ? ?
+  2 X . . X X
+  1 X . * . X
+
+# The cross on the second line: its centre decides.
+mekata12 anchored eye shape: anchor G4, columns C-G, value 3
+    E F G H J
+  4 ? X X X ?
+  3 X X . X X
+  2 X . * . X
+  1 X X . X X

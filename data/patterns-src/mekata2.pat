@@ -8,3 +8,41 @@ mekata2 absolute eye shape: value 5
   3 X X X X
   2 . . . X
   1 . . . X
+
+# Square four in the corner: one eye however the owner plays.
+mekata2 absolute eye shape: value 2
+    A B C
+  3 X X X
+  2 . . X
+  1 . . X
+
+# Pyramid four in the corner: the point in the middle of the three decides.
+mekata2 absolute eye shape: value 3
+    A B C D
+  3 ? X ? ?
+  2 X . X X
+  1 . * . X
+
+# Straight four along the edge from the corner: the two middle points are
+# miai, two eyes unless the owner neglects an attacker's move inside.
+mekata2 absolute eye shape: value 4
+    A B C D E
+  2 X X X X X
+  1 . . . . X
+
+# Bulky five in the corner: the point of the square beside the tail decides.
+mekata2 absolute eye shape: value 3
+    A B C D
+  3 X X X ?
+  2 . . X X
+  1 . * . X
+
+# Bent four around the corner point, three along one edge and one up the other:
+# the point beside the corner on the long side decides. Taken by the owner it
+# leaves a two-point eye and a one-point eye; taken by the attacker, the corner
+# stone the owner would answer with is caught and the best left is a ko.
+mekata2 absolute eye shape: value 3
+    A B C D
+  3 X X ? ?
+  2 . X X X
+  1 . * . X

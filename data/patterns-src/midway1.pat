@@ -7,3 +7,18 @@ midway1 anchored move: anchor H2, columns B-H
   4 ? ? ?
   3 X 1 X
   2 ? O ?
+
+# Answer a peep from the third line at a one-point jump on the second line:
+# connect, or the peeping stone cuts through to the edge.
+midway1 anchored move: anchor H3, columns B-H
+    G H J
+  3 ? O ?
+  2 X 1 X
+  1 ? ? ?
+
+# Connect the cutting point of a diagonal on the second and third lines: the
+# opponent holds the third-line side, so fill the second-line side.
+midway1 anchored move: anchor G2, columns B-G
+    G H
+  3 O X
+  2 X 1

@@ -6,3 +6,10 @@ midway2 anchored move: anchor H3, columns B-H
     G H J
   4 X 1 X
   3 ? O ?
+
+# Answer a peep at the cutting point of a diagonal: the opponent stands beside
+# both our stones, so the other side of the diagonal is the cut; connect there.
+midway2 anchored move: anchor G4, columns B-G
+    G H
+  5 O X
+  4 X 1

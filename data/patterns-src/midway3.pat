@@ -7,3 +7,11 @@ midway3 anchored move: anchor J4, columns B-J
     G H J
   5 ? X O
   4 ? 1 X
+
+# Mend the cut of a one-point jump that the opponent's stones press from both
+# sides.
+midway3 anchored move: anchor F4, columns B-F
+    E F G H
+  5 ? O O ?
+  4 X X 1 X
+  3 ? ? O ?

@@ -6,3 +6,20 @@ midway4 anchored move: anchor J4, columns C-J
     G H J
   5 X 1 X
   4 X O X
+
+# The tiger's mouth: the opponent stands at one cutting point of our
+# diagonal; the hanging connection guards the other, and a stone thrown into
+# the mouth is in atari.
+midway4 anchored move: anchor G4, columns C-G
+    F G H J
+  5 ? O X ?
+  4 ? X . 1
+  3 ? ? . ?
+
+# Make the bamboo joint: our two stones side by side and a one-point jump
+# from one of them; the second stone of the jump makes the joint uncuttable.
+midway4 anchored move: anchor G3, columns B-G
+    F G H
+  5 ? X 1
+  4 O . ?
+  3 ? X X

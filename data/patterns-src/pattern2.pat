@@ -9,3 +9,23 @@ pattern2 bounded absolute sequence
   3 . . X 1 .
   2 . . . . .
   1 . . . . .
+
+# The attachment under our 3-4 stone at the 3-3 point: hane on the wide side.
+pattern2 bounded absolute sequence
+    A B C D E
+  5 . . . . .
+  4 . . X . .
+  3 . . O 1 .
+  2 . . . . .
+  1 . . . . .
+
+# The invasion at the 3-3 point under our 4-4 stone: block on one side, and
+# after the opponent's hane on the other, hane back in front of it.
+pattern2 bounded absolute sequence
+    A B C D E F
+  6 . . . . . .
+  5 . . 3 . . .
+  4 . . 2 X . .
+  3 . . O 1 . .
+  2 . . . . . .
+  1 . . . . . .

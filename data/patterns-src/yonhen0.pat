@@ -9,3 +9,12 @@ yonhen0 anchored move: anchor E3, columns C-E
   3 ? X X X ?
   2 ? O O 1 .
   1 ? ? ? . ?
+
+# The opponent crawls along the third line under our fourth-line wall: block
+# in front of the crawl, right under the wall.
+yonhen0 anchored move: anchor F4, columns D-F
+    C D E F G
+  5 ? ? ? ? ?
+  4 ? X X X ?
+  3 ? O O 1 .
+  2 ? ? ? . ?

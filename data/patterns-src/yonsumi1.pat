@@ -9,3 +9,23 @@ yonsumi1 absolute sequence
   3 . . O 1 .
   2 . . . . .
   1 ? . . . ?
+
+# The invasion at the 3-3 point under our 4-4 stone, continued: after our block
+# the opponent hanes along the side; hane back in front of it.
+yonsumi1 absolute sequence
+    A B C D E
+  6 ? ? ? ? ?
+  5 ? ? 3 . ?
+  4 . . 2 X .
+  3 . . O 1 .
+  2 . . . . .
+  1 ? . . . ?
+
+# The attachment under our 3-4 stone at the 3-3 point: hane on the wide side.
+yonsumi1 absolute sequence
+    A B C D E
+  5 ? ? . ? ?
+  4 . . X . ?
+  3 . . O 1 .
+  2 . . . . .
+  1 ? . . . ?

@@ -8,3 +8,20 @@ yose1 anchored move: anchor G2, columns B-G
   3 ? X X ? ?
   2 ? . X O ?
   1 ? . 1 O ?
+
+# Hane and connect on the first line: the boundary runs between our column and
+# the opponent's; the hane takes a point of theirs and the connection mends the
+# atari the block gives.
+yose1 anchored move: anchor F2, columns B-F
+    E F G H
+  3 ? X O ?
+  2 ? X O ?
+  1 ? 3 1 2
+
+# Block the hane on the first line: the opponent's stone has already turned
+# under our second-line stone; block beside it.
+yose1 anchored move: anchor G2, columns C-G
+    E F G H
+  3 ? ? X ?
+  2 ? X X O
+  1 . 1 O ?

@@ -8,3 +8,11 @@ yose2 anchored move: anchor G2, columns B-G
   3 ? ? X ? ?
   2 ? ? X O O
   1 ? ? 1 X O
+
+# The descent: where the boundary runs down to the edge between our column and
+# the opponent's, descend to the first line before the opponent's hane there.
+yose2 anchored move: anchor G2, columns B-G
+    F G H
+  3 O X ?
+  2 O X ?
+  1 . 1 .

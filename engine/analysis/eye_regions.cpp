@@ -51,7 +51,7 @@ int RegionValue(GameRecord& r, int point) {
       break;
   }
   if (r.eyeRegionSize > largestTableRegion) return largeRegionValue;
-  const int matched = MatchRegionEyeShapes(r);
+  const int matched = MatchRegionEyeShapes(r, point);
   if (matched >= 0) return matched;
   return ShapeValue(r, point);
 }

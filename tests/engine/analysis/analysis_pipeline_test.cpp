@@ -58,7 +58,7 @@ TEST(AnalyseBoard, APointPlayedTwiceIsLabelledOnceAtItsNewestEntry) {
                                            ". . . . . . . . .\n. . . . . . . . .\n"
                                            ". . . . 1530 . . . .\n"
                                            ". . . . . . . . .\n"
-                                           ". . . . . . 1012 . .\n"
+                                           ". . . . . . 1014 . .\n"
                                            ". . . . . . . . .\n. . . . . . . . ."));
   EXPECT_EQ(r->unitSize[ChainOf(*r, At(1, 1))], 3);
 }
