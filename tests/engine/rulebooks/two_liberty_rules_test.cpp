@@ -140,6 +140,23 @@ TEST(TwoLibertyRule253, PointOfTheFreeGapBehindAnOStone) {
       253);
 }
 
+// Rule 253 with three liberties at (1, 1): the X stone (3,4) beside it there,
+// but (2,4) on no third line. The pair of copies along +21 asks for the stone
+// and the third-line shape both and proposes nothing; the other pairs take
+// either.
+TEST(TwoLibertyRule253, ThreeLibertiesUnderTheOStoneAlongTheColumnsAskForTheThirdLineShapeToo) {
+  std::string stoneBeyond = WithCell(rule253Diagram, At(3, 4), "X");
+  stoneBeyond = WithCell(stoneBeyond, At(4, 4), "O");
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    const bool alongColumns = ImageOfCanonical(s).a == 21;
+    const std::vector<std::array<int, 3>> expected =
+        alongColumns ? std::vector<std::array<int, 3>>{} : std::vector<std::array<int, 3>>{{3, 3, 5}};
+    CheckRuleCase({"three liberties", stoneBeyond.c_str(), At(2, 4), expected, Labels({{1, 3, 20}})}, s,
+                  TwoLibertyBook, 253, readingScratch);
+  }
+}
+
 // Rule 252: the edge pair (4,9)-(5,9) under the X pair (4,7)-(5,7): a stone on
 // (4,8) gives six liberties, one on (5,8) five, so (4,8) is chosen.
 constexpr const char* rule252Diagram = R"(
