@@ -236,6 +236,12 @@ TEST(TwoLibertyRule203, PointBesideSNextToAFourLibertyChain) {
       203);
 }
 
+// Rule 203a reads its first copy whose shape holds as 203b does, but two of
+// its copies never hold at one stone: the points (1, 0) and (0, 1) are both
+// liberties of s, so the two copies are mirrors across the diagonal, and the
+// X chain on (2, 0) of one stands on the empty (0, 2) of the other. 203b's
+// two mirror copies can hold together, and show the ending.
+//
 // Rule 203b: the stone (2,2) in the corner of two five-stone X chains, the
 // edge chain (3,1)-(5,3) and its mirror (1,3)-(3,5), each with four liberties;
 // both copies' shapes hold, the copy towards the first chain before its mirror.
