@@ -194,6 +194,51 @@ TEST(JumpCutProbe, TheCutPointNarrowForBlackOrTheChainRead) {
   });
 }
 
+// The reads after the last liberty t = (5,6) of s: white's (4,5) leaves s
+// the liberties q1, q3 and t.
+const std::string jumpCutReads = Edited(jumpCut, {{4, 5, "O"}});
+
+TEST(JumpCutProbe, TheThreeLibertyNeighbourOfTheLastLiberty) {
+  // Black's g = (5,7) beside t with three liberties, white's (4,7) and (4,8)
+  // beside it. Black's (5,3) leaves white's cut at q1 two liberties, so the
+  // reads on the cut stones do not answer.
+  const std::string threeLibertyNeighbour = Edited(
+      jumpCutReads, {{4, 6, "O"}, {4, 7, "O"}, {4, 8, "O"}, {6, 8, "O"}, {5, 7, "X"}, {5, 3, "X"}});
+  const std::vector<std::array<int, 2>> points = {{7, 4}, {7, 5}, {5, 5}, {5, 4}, {6, 4}, {6, 5}};
+  const std::vector<ProbeCase> cases = {
+      {"g caught after white's stone at t", threeLibertyNeighbour, points, 1},
+      {"g escapes to black's (6,8)", Edited(threeLibertyNeighbour, {{6, 8, "X"}}), points, 0},
+      {"white's stone at t with two liberties: g not read", Edited(threeLibertyNeighbour, {{4, 6, "."}}), points, 0},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
+  });
+}
+
+TEST(JumpCutProbe, TheReadsAfterTheThreeCutStones) {
+  const std::vector<std::array<int, 2>> points = {{7, 4}, {7, 5}, {5, 5}, {5, 4}, {6, 4}, {6, 5}};
+  // Black's (5,7) gives the stone at t room and white's (6,6) keeps the cut
+  // at q3: neither cut stone is caught, and the jump stone is read.
+  const std::string stepSevenRead = Edited(jumpCutReads, {{5, 7, "X"}, {6, 6, "O"}});
+  const std::vector<ProbeCase> cases = {
+      {"black's stone at t caught", Edited(jumpCutReads, {{4, 6, "O"}, {6, 6, "O"}}), points, 1},
+      {"black's stone at t free", jumpCutReads, points, 0},
+      {"black's stone at q2 caught", Edited(jumpCutReads, {{6, 3, "O"}, {8, 4, "O"}, {7, 3, "O"}}), points, 1},
+      {"white's cut at q1 cramped", Edited(jumpCutReads, {{4, 6, "O"}, {6, 6, "O"}, {5, 3, "X"}}), points, 0},
+      {"the jump stone p2 with three liberties", Edited(jumpCutReads, {{8, 5, "O"}}), points, 1},
+      {"p2 with three liberties, black's stone at q2 with six", Edited(jumpCutReads, {{8, 5, "O"}, {6, 3, "X"}}),
+       points, 0},
+      {"p2 with five liberties", Edited(jumpCutReads, {{8, 5, "X"}}), points, 0},
+      {"p1 occupied", Edited(jumpCutReads, {{8, 5, "O"}, {7, 4, "X"}}), points, 0},
+      {"p2 laddered after white's stone at p1", stepSevenRead, points, 1},
+      {"black's (8,6) breaks the ladder", Edited(stepSevenRead, {{8, 6, "X"}}), points, 0},
+      {"white's stone at p1 would have two liberties", Edited(stepSevenRead, {{7, 3, "X"}}), points, 0},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
+  });
+}
+
 // Black's s = (4,1) on the first line: white's cut at q3 = (5,1) beside
 // white's (6,1) against black's q2 = (5,2), then white's atari at q1 = (4,2)
 // beside white's (4,3), drives it towards white's (2,2).
