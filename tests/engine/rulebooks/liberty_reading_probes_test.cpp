@@ -262,6 +262,23 @@ TEST(CutLadderProbe, WhitesCutLaddersTheChain) {
   });
 }
 
+TEST(CutLadderProbe, ThePartnerWithThreeLibertiesReadWhenTheLaddersFail) {
+  // Black's (2,2) breaks both ladders. Black's p = (6,2) beside white's (6,1)
+  // joins black's q2 and, with white's q1 played as well, the two are caught
+  // under white's (5,3) and (7,3); white's (7,1) keeps the cut out of atari.
+  const std::string partner =
+      Edited(cutLadder, {{2, 2, "X"}, {6, 2, "X"}, {5, 3, "O"}, {7, 3, "O"}, {7, 1, "O"}});
+  const std::vector<std::array<int, 2>> points = {{6, 2}, {4, 1}, {4, 2}, {5, 2}, {5, 1}};
+  const std::vector<ProbeCase> cases = {
+      {"p caught after white's stone at q1", partner, points, 1},
+      {"p escapes to black's (7,3)", Edited(partner, {{7, 3, "X"}}), points, 0},
+      {"p with four liberties", Edited(partner, {{6, 1, "."}}), points, 0},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return CutLadderProbe(r, black, white, p[0], p[1], p[2], p[3], p[4]);
+  });
+}
+
 // Black's s = (2,1) beside white's (3,1), with two liberties (1,1) and (2,2).
 const std::string cornerLadder =
     ". X O . . . . . .\n"
