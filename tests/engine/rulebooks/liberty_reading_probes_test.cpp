@@ -164,6 +164,34 @@ TEST(BlockLadderProbe, WhitesBlockLaddersTheChain) {
   });
 }
 
+// Black's s = (4,4) and n = (5,3) beside white's (5,2), (6,3) and (3,4):
+// white's block at q = (5,4) leaves n the one liberty t = (4,3), which s
+// shares. Black's stone at t joins the two with three liberties, and the
+// ladder fails; without that stone s would be caught.
+const std::string blockBesideShared =
+    ". . . . . . . . .\n"
+    ". . . . O . . . .\n"
+    ". . . . X O . . .\n"
+    ". . O X . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .";
+
+TEST(BlockLadderProbe, BlacksStoneAtTheLastLibertyOfN) {
+  // Points: s, n, q.
+  const std::vector<std::array<int, 2>> points = {{4, 4}, {5, 3}, {5, 4}};
+  const std::vector<ProbeCase> cases = {
+      {"black's stone at t joins s to n", blockBesideShared, points, 0},
+      {"black's stone at t would have two liberties: s caught", Edited(blockBesideShared, {{3, 3, "O"}}), points,
+       1},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return BlockLadderProbe(r, black, white, p[0], p[1], p[2]);
+  });
+}
+
 // Black's s = (5,5) and the jump stone (7,5), the cut points q1 = (5,4),
 // q2 = (6,4), q3 = (6,5), p1 = (7,4).
 const std::string jumpCut =
