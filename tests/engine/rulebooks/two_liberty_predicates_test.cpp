@@ -368,5 +368,22 @@ TEST(FlankingAttackRead, AThreeLibertyStoneReadAfterTheMoveTheAnswerAndTheDiagon
   });
 }
 
+TEST(FlankingAttackRead, TheSecondDiagonalReadWhenTheFirstFails) {
+  // s2 (7,5) with three liberties beside white's (8,5) is not caught after
+  // d1; s1 (3,5) beside white's (2,5) is caught after white's move (3,4) and
+  // the diagonal d2.
+  const std::string bothThree = Edited(flanking, {{7, 4, "."}, {2, 5, "O"}});
+  const std::vector<std::array<int, 2>> farAnswer = {{3, 5}, {7, 5}, {4, 6}, {6, 6}, {8, 8}, {3, 4}};
+  const std::vector<std::array<int, 2>> answerBeside = {{3, 5}, {7, 5}, {4, 6}, {6, 6}, {3, 6}, {3, 4}};
+  const std::vector<ProbeCase> cases = {
+      {"s1 caught after d2", bothThree, farAnswer, 1},
+      {"black's answer beside s1", bothThree, answerBeside, 0},
+      {"s1 with four liberties: not read", Edited(bothThree, {{2, 5, "."}}), farAnswer, 0},
+  };
+  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
+    return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
+  });
+}
+
 }  // namespace
 }  // namespace go::test
