@@ -360,6 +360,7 @@ TEST(JumpLibertyProbe, ProposesBesideTheTwoLibertyNeighbourOfTheLastLiberty) {
       {"the jump point marked", jumpLiberty, points, {}, PointMark(6, 5, koMark)},
       {"q1 occupied", Edited(jumpLiberty, {{5, 4, "O"}}), points, {}},
       {"no two-liberty neighbour", Edited(jumpLiberty, {{5, 8, "."}}), points, {}},
+      {"white's stone at the last liberty would be in atari", Edited(jumpLiberty, {{6, 6, "X"}}), points, {}},
   };
   CheckProposalTable(mover, [](GameRecord& r, const std::vector<int>& p) {
     JumpLibertyProbe(r, white, black, 1, p[0], p[1], p[2]);
@@ -367,6 +368,8 @@ TEST(JumpLibertyProbe, ProposesBesideTheTwoLibertyNeighbourOfTheLastLiberty) {
   const std::vector<ProposalCase> other = {
       {"the last liberty", jumpLiberty, points, {{5, 6, 1}}},
       {"a black diagonal of the last liberty", Edited(jumpLiberty, {{6, 7, "X"}}), points, {}},
+      {"white's stone at the last liberty in atari: no matter", Edited(jumpLiberty, {{6, 6, "X"}}), points,
+       {{5, 6, 1}}},
   };
   CheckProposalTable(other, [](GameRecord& r, const std::vector<int>& p) {
     JumpLibertyProbe(r, white, black, 2, p[0], p[1], p[2]);
