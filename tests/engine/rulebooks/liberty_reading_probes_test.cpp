@@ -420,6 +420,13 @@ TEST(SecondLineConnectionRule, StopsAtTheFirstFrameWhoseShapeHolds) {
        {{1, 4, 4}}},
       {"below: the shape holds, the stone at (0,2) not white", belowNotWhite, 1, {}, {{1, 4, 4}}},
       {"below: the shape fails", Edited(secondLineConnection, {{1, 6, "O"}}), 1, {{1, 4, 4}}, {{1, 4, 4}}},
+      // White's (1,4) leaves s the one liberty (2,4) besides (1,6) and (2,6),
+      // and the frame above without its shape: white's stone at (2,4) joins
+      // white's (1,4), (2,3) and (3,4) with the liberties (1,3) and (4,4).
+      {"below: white's stone at the last liberty escapes", Edited(secondLineConnection, {{1, 4, "O"}}), 1,
+       {{1, 6, 4}}, {{1, 6, 4}}},
+      {"below: black's (4,4) leaves it one liberty", Edited(secondLineConnection, {{1, 4, "O"}, {4, 4, "X"}}), 1, {},
+       {}},
   };
   for (const Case& c : cases) {
     for (int s = 0; s < symmetryCount; ++s) {
