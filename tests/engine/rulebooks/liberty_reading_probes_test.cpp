@@ -489,5 +489,33 @@ TEST(DoubleApproachPoint, TheApproachPointOfTheFirstOfTwoDiagonalChains) {
                   [](GameRecord& r, const std::vector<int>& p) { return DoubleApproachPoint(r, white, black, p[0]); });
 }
 
+// The same shape three lines up, white's (7,7) under s = (7,5)-(7,6): after
+// the approaches the ladder runs towards the right edge.
+const std::string doubleApproachAbove =
+    ". . . . . . . . .\n"
+    ". . . . . . O . .\n"
+    ". . . . . . O . .\n"
+    ". . . . O X O X O\n"
+    ". . . . . . X . .\n"
+    ". . . . . . X . .\n"
+    ". . . . . . O . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .";
+
+TEST(DoubleApproachPoint, ABreakerStoneStopsTheLadder) {
+  CheckOnEachSymmetry(
+      "the ladder caught", doubleApproachAbove, At(7, 6), {},
+      [](GameRecord& r, int s) {
+        const int point = DoubleApproachPoint(r, white, black, Seen(7, 5, s));
+        EXPECT_TRUE(point == Seen(6, 5, s) || point == Seen(8, 5, s)) << PointName(point);
+      },
+      allSymmetries, readingScratch);
+  const std::vector<ProbeCase> cases = {
+      {"black's (9,6) breaks it", Edited(doubleApproachAbove, {{9, 6, "X"}}), {{7, 5}}, 0},
+  };
+  CheckPointTable(cases,
+                  [](GameRecord& r, const std::vector<int>& p) { return DoubleApproachPoint(r, white, black, p[0]); });
+}
+
 }  // namespace
 }  // namespace go::test
