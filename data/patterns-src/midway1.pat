@@ -22,3 +22,11 @@ midway1 anchored move: anchor G2, columns B-G
     G H
   3 O X
   2 X 1
+
+# Answer a peep from the first line at a one-point jump on the second:
+# connect, or the peeping stone cuts through.
+midway1 anchored move: anchor H1, columns B-H
+    G H J
+  3 ? ? ?
+  2 X 1 X
+  1 ? O ?

@@ -13,3 +13,12 @@ midway2 anchored move: anchor G4, columns B-G
     G H
   5 O X
   4 X 1
+
+# Extend from atari: our lone stone has one liberty left; the extension gives
+# it three liberties.
+midway2 anchored move: anchor H4, columns C-H
+    F G H
+  6 ? . ?
+  5 . 1 .
+  4 O X O
+  3 ? O ?

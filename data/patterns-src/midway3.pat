@@ -15,3 +15,12 @@ midway3 anchored move: anchor F4, columns B-F
   5 ? O O ?
   4 X X 1 X
   3 ? ? O ?
+
+# Connect a stone in atari to its friend: the opponent surrounds our stone on
+# three sides; joining it to our stone beside the liberty leaves four.
+midway3 anchored move: anchor F4, columns B-F
+    F G H J
+  6 ? ? . ?
+  5 ? O X .
+  4 O X 1 .
+  3 ? O . ?
