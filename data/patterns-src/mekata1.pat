@@ -71,3 +71,58 @@ mekata1 absolute eye shape: anchor C2, value 4
     A B C D E
   2 X X X X X
   1 . . . . X
+
+# Straight three along the edge beside the corner, the corner point held by
+# the owner: the middle point decides.
+mekata1 absolute eye shape: anchor B2, value 3
+    A B C D E
+  2 X X X X X
+  1 X . * . X
+
+# Bent three beside the corner, bending up from the first line: the bend
+# decides. The owner's stones on the diagonals keep both eyes real.
+mekata1 absolute eye shape: anchor B3, value 3
+    A B C D
+  3 ? X X ?
+  2 X . X X
+  1 X * . X
+
+# Straight three along the edge with a dead stone in the corner point: the
+# middle point decides. The owner there captures and keeps two one-point eyes;
+# the attacker there leaves two stones whose capture gives a single eye.
+mekata1 absolute eye shape: anchor B2, value 3
+    A B C D
+  2 X X X X
+  1 o * . X
+
+# Straight three along the edge with a dead stone at its far end: the middle
+# point decides, as with the dead stone in the corner point.
+mekata1 absolute eye shape: anchor B2, value 3
+    A B C D
+  2 X X X X
+  1 . * o X
+
+# Pyramid four in the corner: the middle of the three on the first line
+# decides.
+mekata1 absolute eye shape: anchor C2, value 3
+    A B C D
+  3 ? X ? ?
+  2 X . X X
+  1 . * . X
+
+# Bulky five in the corner: the point of the square beside the tail decides.
+mekata1 absolute eye shape: anchor C3, value 3
+    A B C D
+  3 X X X ?
+  2 . . X X
+  1 . * . X
+
+# Bent four around the corner point, two along one edge and one up the other
+# from the corner: the point beside the corner on the long side decides.
+# Taken by the owner it leaves a two-point eye and a one-point eye; taken by
+# the attacker, the owner's stone in the corner point would be caught at once.
+mekata1 absolute eye shape: anchor B3, value 3
+    A B C D
+  3 X X ? ?
+  2 . X X X
+  1 . * . X

@@ -34,3 +34,41 @@ mekata11 anchored eye shape: anchor G2, columns D-G, value 4
     D E F G H J
   2 X X X X X X
   1 X . . . . X
+
+# Straight three on the first line with a dead stone at one end: the middle
+# point decides. The owner there captures and keeps two one-point eyes; the
+# attacker there leaves two stones whose capture gives a single eye.
+mekata11 anchored eye shape: anchor G2, columns C-G, value 3
+    E F G H J
+  2 X X X X X
+  1 X o * . X
+
+# Pyramid four on the edge: the middle of the three on the first line decides.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 ? X X X ?
+  2 X X . X X
+  1 X . * . X
+
+# Bulky five on the edge: the point of the square beside the tail decides.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 X X X ? ?
+  2 X . . X X
+  1 X . * . X
+
+# Two by three on the side: two eyes.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 5
+    E F G H J
+  3 X X X X X
+  2 X . . . X
+  1 X . . . X
+
+# Bent four on the edge, three on the first line and one up from its end:
+# the two middle points of the line are miai, two eyes unless the owner
+# neglects an attacker's move inside.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 4
+    E F G H J
+  3 ? X X ? ?
+  2 X . X X X
+  1 X . . . X

@@ -44,3 +44,28 @@ mekata12 anchored eye shape: anchor G4, columns C-G, value 3
   3 X X . X X
   2 X . * . X
   1 X X . X X
+
+# Bent four on the edge, three on the first line and one up from its end:
+# the two middle points of the line are miai, two eyes unless the owner
+# neglects an attacker's move inside.
+mekata12 anchored eye shape: anchor G3, columns C-G, value 4
+    E F G H J
+  3 ? X X ? ?
+  2 X . X X X
+  1 X . . . X
+
+# The rabbity six on the edge: its centre, on the second line, decides. The
+# owner there leaves three eyes; the attacker there leaves a shape the owner
+# cannot divide.
+mekata12 anchored eye shape: anchor G4, columns C-G, value 3
+    E F G H J
+  4 ? X X X ?
+  3 X X . X X
+  2 X . * . X
+  1 X . . X ?
+
+# Straight five on the first line: two eyes.
+mekata12 anchored eye shape: anchor G2, columns F-G, value 5
+    B C D E F G H J
+  2 X X X X X X X X
+  1 X . . . . . X ?

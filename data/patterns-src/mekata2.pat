@@ -46,3 +46,20 @@ mekata2 absolute eye shape: value 3
   3 X X ? ?
   2 . X X X
   1 . * . X
+
+# Straight four along the edge beside the corner, the corner point held by
+# the owner: the two middle points are miai, two eyes unless the owner
+# neglects an attacker's move inside.
+mekata2 absolute eye shape: value 4
+    A B C D E F
+  2 X X X X X X
+  1 X . . . . X
+
+# Bent four beside the corner, three on the first line and one up from the
+# far end: the two middle points are miai, two eyes unless the owner neglects
+# an attacker's move inside.
+mekata2 absolute eye shape: value 4
+    A B C D E
+  3 ? ? ? X ?
+  2 X X X . X
+  1 X . . . X

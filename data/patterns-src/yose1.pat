@@ -25,3 +25,20 @@ yose1 anchored move: anchor G2, columns C-G
   3 ? ? X ?
   2 ? X X O
   1 . 1 O ?
+
+# The second-line hane: the boundary runs between our column and the
+# opponent's on the third line; hane on the second line, solidly joined to our
+# stone beside it.
+yose1 anchored move: anchor F2, columns B-F
+    E F G H
+  3 ? X O ?
+  2 ? X 1 .
+  1 ? . . ?
+
+# Block the opponent's second-line hane: the hane has come under our
+# third-line stones; block beside it on the second line.
+yose1 anchored move: anchor G2, columns C-G
+    E F G H
+  3 ? X X O
+  2 . 1 O O
+  1 ? . . ?

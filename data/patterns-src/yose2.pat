@@ -16,3 +16,11 @@ yose2 anchored move: anchor G2, columns B-G
   3 O X ?
   2 O X ?
   1 . 1 .
+
+# Take the first-line hane stone the opponent left in atari: our block under
+# our second-line stone took all its liberties but one.
+yose2 anchored move: anchor F1, columns C-F
+    E F G H
+  3 ? X O ?
+  2 ? X O ?
+  1 X O 1 .
