@@ -24,3 +24,13 @@ midway3 anchored move: anchor F4, columns B-F
   5 ? O X .
   4 O X 1 .
   3 ? O . ?
+
+# Extend from atari: our lone stone has one liberty left and the opponent's
+# three stones stand on its other sides; the extension gives it three
+# liberties, out of reach of a ladder.
+midway3 anchored move: anchor H4, columns C-H
+    F G H
+  6 ? . ?
+  5 . 1 .
+  4 O X O
+  3 ? O ?

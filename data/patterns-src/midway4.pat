@@ -31,3 +31,11 @@ midway4 anchored move: anchor G3, columns C-G
   5 ? X ?
   4 X 1 X
   3 ? O ?
+
+# Take the stone thrown into the tiger's mouth: it has one liberty left, and
+# the capture comes out with liberties of its own on both sides.
+midway4 anchored move: anchor G4, columns C-G
+    F G H
+  5 ? X ?
+  4 X O X
+  3 . 1 .

@@ -24,3 +24,12 @@ yose2 anchored move: anchor F1, columns C-F
   3 ? X O ?
   2 ? X O ?
   1 X O 1 .
+
+# Our second-line hane is in atari from the opponent's block and their stone
+# under it: connect it to our third-line stone.
+yose2 anchored move: anchor G1, columns C-G
+    E F G H
+  4 ? . ? ?
+  3 . X O ?
+  2 . 1 X O
+  1 ? . O ?
