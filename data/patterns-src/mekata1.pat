@@ -126,3 +126,51 @@ mekata1 absolute eye shape: anchor B3, value 3
   3 X X ? ?
   2 . X X X
   1 . * . X
+
+# Two points on the edge beside the corner, the corner point held by the
+# owner: one eye, which no move inside can take away.
+mekata1 absolute eye shape: anchor B2, value 2
+    A B C D
+  2 X X X X
+  1 X . . X
+
+# One point on the edge beside the corner with both its diagonals held: one
+# eye.
+mekata1 absolute eye shape: anchor B2, value 2
+    A B C
+  2 X X X
+  1 X . X
+
+# Bent three beside the corner with a dead stone in its bend: the owner
+# captures it and keeps one eye; a second stone of the attacker's inside is
+# captured too and leaves the same.
+mekata1 absolute eye shape: anchor B3, value 2
+    A B C D
+  3 ? X X ?
+  2 X . X X
+  1 X o . X
+
+# Pyramid four in the corner with a dead stone in the corner point: the middle
+# of the three on the first line decides. The owner there captures the stone
+# and keeps three one-point eyes; the attacker there leaves the owner one eye.
+mekata1 absolute eye shape: anchor C2, value 3
+    A B C D
+  3 ? X ? ?
+  2 X . X X
+  1 o * . X
+
+# Pyramid four in the corner with a dead stone at the far end of the three on
+# the first line: the middle point decides, as above.
+mekata1 absolute eye shape: anchor C2, value 3
+    A B C D
+  3 ? X ? ?
+  2 X . X X
+  1 . * o X
+
+# Pyramid four in the corner with a dead stone at its top: the middle point
+# of the three on the first line decides, as above.
+mekata1 absolute eye shape: anchor C2, value 3
+    A B C D
+  3 ? X ? ?
+  2 X o X X
+  1 . * . X

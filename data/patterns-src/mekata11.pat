@@ -72,3 +72,34 @@ mekata11 anchored eye shape: anchor G3, columns C-G, value 4
   3 ? X X ? ?
   2 X . X X X
   1 X . . . X
+
+# One point on the first line with both its diagonals held: one eye.
+mekata11 anchored eye shape: anchor G2, columns C-G, value 2
+    F G H J
+  2 X X X ?
+  1 X . X ?
+
+# Bent three on the edge, bending on the second line: the bend decides. The
+# owner's stones on the diagonals keep both eyes real.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 ? X X X ?
+  2 X * . X ?
+  1 X . X X ?
+
+# Pyramid four on the edge with a dead stone at one end of the three on the
+# first line: the middle point decides. The owner there captures the stone
+# and keeps three one-point eyes; the attacker there leaves the owner one eye.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 ? X X X ?
+  2 X X . X X
+  1 X o * . X
+
+# Pyramid four on the edge with a dead stone at its top: the middle point of
+# the three on the first line decides, as above.
+mekata11 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 ? X X X ?
+  2 X X o X X
+  1 X . * . X

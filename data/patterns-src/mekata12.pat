@@ -69,3 +69,11 @@ mekata12 anchored eye shape: anchor G2, columns F-G, value 5
     B C D E F G H J
   2 X X X X X X X X
   1 X . . . . . X ?
+
+# Bent five on the edge, four on the first line and one up from an end: two
+# eyes.
+mekata12 anchored eye shape: anchor G2, columns D-G, value 5
+    D E F G H J
+  3 ? X ? ? ? ?
+  2 X . X X X X
+  1 X . . . . X

@@ -63,3 +63,10 @@ mekata2 absolute eye shape: value 4
   3 ? ? ? X ?
   2 X X X . X
   1 X . . . X
+
+# Straight five along the edge from the corner: two eyes unless the owner
+# neglects an attacker's move inside.
+mekata2 absolute eye shape: value 4
+    A B C D E F
+  2 X X X X X X
+  1 . . . . . X
