@@ -30,3 +30,19 @@ midway1 anchored move: anchor H1, columns B-H
   3 ? ? ?
   2 X 1 X
   1 ? O ?
+
+# Answer a peep from the fourth line at a one-point jump on the third:
+# connect, or the peeping stone cuts the jump apart.
+midway1 anchored move: anchor H4, columns B-H
+    G H J
+  4 ? O ?
+  3 X 1 X
+  2 ? ? ?
+
+# Connect the cutting point of a diagonal on the second and third lines: the
+# opponent holds the second-line side, so fill the third-line side before
+# our second-line stone is cut off.
+midway1 anchored move: anchor G2, columns B-G
+    G H
+  3 X 1
+  2 O X

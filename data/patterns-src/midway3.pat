@@ -34,3 +34,9 @@ midway3 anchored move: anchor H4, columns C-H
   5 . 1 .
   4 O X O
   3 ? O ?
+
+# Answer a peep: the opponent pokes at the gap of our one-point jump; connect.
+midway3 anchored move: anchor G3, columns C-G
+    F G H
+  4 X 1 X
+  3 ? O ?
