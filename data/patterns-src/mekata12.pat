@@ -77,3 +77,21 @@ mekata12 anchored eye shape: anchor G2, columns D-G, value 5
   3 ? X ? ? ? ?
   2 X . X X X X
   1 X . . . . X
+
+# Pyramid four standing on the first line, three on the second: the middle of
+# the three decides.
+mekata12 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H J
+  3 X X X X X
+  2 X . * . X
+  1 ? X . X ?
+
+# Bulky five on the edge with its tail up from the square: the point of the
+# square below the tail decides. The owner's stones on the tail's diagonals
+# keep the tail a real eye.
+mekata12 anchored eye shape: anchor G3, columns C-G, value 3
+    E F G H
+  4 X X X ?
+  3 X . X ?
+  2 X * . X
+  1 X . . X

@@ -70,3 +70,42 @@ mekata2 absolute eye shape: value 4
     A B C D E F
   2 X X X X X X
   1 . . . . . X
+
+# Square four on the edge beside the corner: one eye however the owner plays.
+mekata2 absolute eye shape: value 2
+    A B C D
+  3 ? X X ?
+  2 X . . X
+  1 X . . X
+
+# Pyramid four on the edge beside the corner: the middle of the three on the
+# first line decides.
+mekata2 absolute eye shape: value 3
+    A B C D E
+  3 ? ? X ? ?
+  2 X X . X X
+  1 X . * . X
+
+# Bulky five on the edge beside the corner: the point of the square beside
+# the tail decides.
+mekata2 absolute eye shape: value 3
+    A B C D E
+  3 X X X ? ?
+  2 X . . X X
+  1 X . * . X
+
+# Two by three on the edge beside the corner, the corner point held by the
+# owner: two eyes.
+mekata2 absolute eye shape: value 5
+    A B C D E
+  3 X X X X ?
+  2 X . . . X
+  1 X . . . X
+
+# The cross on the second line beside the corner: its centre decides.
+mekata2 absolute eye shape: value 3
+    A B C D E
+  4 ? X X X ?
+  3 X X . X X
+  2 X . * . X
+  1 X X . X X
