@@ -15,10 +15,12 @@ mekata11 anchored eye shape: anchor G2, columns C-G, value 2
   1 X . . X
 
 # Bent three on the edge, bending up from the first line: the bend decides.
+# The owner's stone on the diagonal of the end on the first line keeps that
+# eye real.
 mekata11 anchored eye shape: anchor G2, columns C-G, value 3
     E F G H
   3 ? X X ?
-  2 X . X ?
+  2 X . X X
   1 X * . X
 
 # Straight three on the first line with a dead stone in its middle: one eye

@@ -71,10 +71,10 @@ mekata12 anchored eye shape: anchor G2, columns F-G, value 5
   1 X . . . . . X ?
 
 # Bent five on the edge, four on the first line and one up from an end: two
-# eyes.
+# eyes. The owner's stones on the diagonals of the point up keep it real.
 mekata12 anchored eye shape: anchor G2, columns D-G, value 5
     D E F G H J
-  3 ? X ? ? ? ?
+  3 X X X ? ? ?
   2 X . X X X X
   1 X . . . . X
 

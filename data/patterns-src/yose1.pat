@@ -1,8 +1,9 @@
 # yose1: endgame moves by the edge, anchored on a stone on its own line: hane
 # and connect, blocks, descents. See README.md.
 
-# Block the first-line hane: the opponent's hane under our second-line stone
-# threatens to crawl further; block it.
+# Block the first-line descent: the opponent's stone has come down to the
+# first line beside our second-line stone and threatens a hane under it;
+# block it.
 yose1 anchored move: anchor G2, columns B-G
     E F G H J
   3 ? X X ? ?
