@@ -174,3 +174,34 @@ mekata1 absolute eye shape: anchor C2, value 3
   3 ? X ? ?
   2 X o X X
   1 . * . X
+
+# Square four on the edge beside the corner: one eye however the owner plays.
+mekata1 absolute eye shape: anchor B3, value 2
+    A B C D
+  3 ? X X ?
+  2 X . . X
+  1 X . . X
+
+# Pyramid four on the edge beside the corner: the middle of the three on the
+# first line decides.
+mekata1 absolute eye shape: anchor C3, value 3
+    A B C D E
+  3 ? ? X ? ?
+  2 X X . X X
+  1 X . * . X
+
+# Bulky five on the edge beside the corner: the point of the square beside
+# the tail decides.
+mekata1 absolute eye shape: anchor B3, value 3
+    A B C D E
+  3 X X X ? ?
+  2 X . . X X
+  1 X . * . X
+
+# Two by three on the edge beside the corner, the corner point held by the
+# owner: two eyes.
+mekata1 absolute eye shape: anchor B3, value 5
+    A B C D E
+  3 X X X X ?
+  2 X . . . X
+  1 X . . . X

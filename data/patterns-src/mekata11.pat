@@ -105,3 +105,34 @@ mekata11 anchored eye shape: anchor G3, columns C-G, value 3
   3 ? X X X ?
   2 X X o X X
   1 X . * . X
+
+# Square four on the edge: one eye however the owner plays.
+mekata11 anchored eye shape: anchor G3, columns D-G, value 2
+    E F G H
+  3 X X X X
+  2 X . . X
+  1 X . . X
+
+# The cross on the second line: its centre decides.
+mekata11 anchored eye shape: anchor G4, columns C-G, value 3
+    E F G H J
+  4 ? X X X ?
+  3 X X . X X
+  2 X . * . X
+  1 X X . X X
+
+# The rabbity six on the edge: its centre, on the second line, decides. The
+# owner there leaves three eyes; the attacker there leaves a shape the owner
+# cannot divide.
+mekata11 anchored eye shape: anchor G4, columns C-G, value 3
+    E F G H J
+  4 ? X X X ?
+  3 X X . X X
+  2 X . * . X
+  1 X . . X ?
+
+# Straight five on the first line: two eyes.
+mekata11 anchored eye shape: anchor G2, columns F-G, value 5
+    B C D E F G H J
+  2 X X X X X X X X
+  1 X . . . . . X ?
