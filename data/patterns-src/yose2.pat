@@ -33,3 +33,12 @@ yose2 anchored move: anchor G1, columns C-G
   3 . X O ?
   2 . 1 X O
   1 ? . O ?
+
+# The descent to the second line: where the boundary runs down the third and
+# fourth lines between our column and the opponent's, descend before the
+# opponent's hane there.
+yose2 anchored move: anchor G3, columns B-G
+    F G H
+  4 O X ?
+  3 O X ?
+  2 . 1 .
