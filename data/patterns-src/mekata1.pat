@@ -119,8 +119,11 @@ mekata1 absolute eye shape: anchor C3, value 3
 
 # Bent four around the corner point, two along one edge and one up the other
 # from the corner: the point beside the corner on the long side decides.
-# Taken by the owner it leaves a two-point eye and a one-point eye; taken by
-# the attacker, the owner's stone in the corner point would be caught at once.
+# Taken by the owner it leaves a two-point eye and a one-point eye whatever
+# the outside liberties. Taken by the attacker, the owner's answer in the
+# corner point is caught in a ko shape, and the owner lives only by filling
+# the far end while the wall still has a liberty outside; without one it is a
+# ko. The shape counts as decided by the point, so the owner takes it.
 mekata1 absolute eye shape: anchor B3, value 3
     A B C D
   3 X X ? ?

@@ -40,7 +40,9 @@ mekata2 absolute eye shape: value 3
 # Bent four around the corner point, three along one edge and one up the other:
 # the point beside the corner on the long side decides. Taken by the owner it
 # leaves a two-point eye and a one-point eye; taken by the attacker, the corner
-# stone the owner would answer with is caught and the best left is a ko.
+# stone the owner would answer with is caught in a ko shape, and the owner
+# lives only by filling the far end while the wall still has a liberty
+# outside; without one it is a ko. The region counts as decided by the point.
 mekata2 absolute eye shape: value 3
     A B C D
   3 X X ? ?
