@@ -169,11 +169,15 @@ TEST_F(ComputerGame, BackPressedWhileTheComputerThinksTakesBackTheHumansMove) {
   EXPECT_EQ(window.record.boardColour[answer], white);
 }
 
-// Past the opening, white's stone at (4,4) is in atari from black's stones at
-// (4,3) and (3,4); black plays (4,5), ataring it again with a stone that has
-// only (3,5) left. The move list holds black's moves at odd entries.
+// Past the opening, white's stone at (4,4) stands between black's stones at
+// (4,3) and (3,4); black plays (4,5), ataring it with a stone that has only
+// (3,5) left. The move list holds black's moves at odd entries. White's sixth
+// stone stands off at (7,7): at (6,4) the capture would join white's stones
+// into one unit shut in on all four sides and without an eye, which the
+// estimate counts dead beside black's corner with its eight-point region, so
+// the searching levels would pass the capture by for what passing is worth.
 const std::vector<int> stoneThatAtaris = {At(4, 3), At(4, 4), At(3, 4), At(5, 3), At(8, 8),
-                                          At(6, 4), At(2, 8), At(5, 5), At(8, 2), At(4, 6)};
+                                          At(7, 7), At(2, 8), At(5, 5), At(8, 2), At(4, 6)};
 
 struct OpponentCase {
   int level;

@@ -55,4 +55,13 @@ PatternTable& TableNamed(GameRecord& r, std::string_view name) {
   throw std::invalid_argument(std::string(name));
 }
 
+bool ApplyEyeTables(GameRecord& r, const EyeTableSetting& setting) {
+  if (!setting.loaded) return true;
+  LoadPatternFiles(r, ShippedPatternFolder());
+  for (const PatternTable* t : {&r.mekata1, &r.mekata2, &r.mekata11, &r.mekata12}) {
+    if (t->recordCount == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace go::test

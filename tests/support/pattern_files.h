@@ -40,4 +40,17 @@ PatternFileReport LoadTableText(GameRecord& r, PatternTable& table, std::string_
 // The table of a record with that file name.
 PatternTable& TableNamed(GameRecord& r, std::string_view name);
 
+// The two ways the analysis meets the eye-shape tables: empty, as a fresh
+// record holds them, or read from the shipped files as a game start reads them.
+struct EyeTableSetting {
+  const char* name;
+  bool loaded;
+};
+inline constexpr EyeTableSetting eyeTableSettings[] = {{"eye-shape tables empty", false},
+                                                        {"shipped tables loaded", true}};
+
+// Leaves the tables empty, or loads the shipped files through LoadPatternFiles;
+// false when a loaded eye-shape table came out without a record.
+bool ApplyEyeTables(GameRecord& r, const EyeTableSetting& setting);
+
 }  // namespace go::test

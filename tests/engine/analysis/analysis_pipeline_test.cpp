@@ -13,6 +13,7 @@
 #include "engine/core/chain_tactics.h"
 #include "game/codes.h"
 #include "support/board_diagram.h"
+#include "support/pattern_files.h"
 
 namespace go::test {
 namespace {
@@ -143,36 +144,41 @@ void ClearSnapbackMarks(GameRecord& r) {
   }
 }
 
-// After every move of seeded random games: the position is untouched, the
-// scratch maps are clear, no transient boundary code is left, every stone
-// carries a label, and a second run on the same position gives the same maps.
+// After every move of seeded random games, with the eye-shape tables empty and
+// loaded: the position is untouched, the scratch maps are clear, no transient
+// boundary code is left, every stone carries a label, and a second run on the
+// same position gives the same maps.
 TEST(AnalyseBoard, OnRandomGamesLeavesThePositionAndTheScratchMapsAsItFoundThem) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<int> moves = RandomLegalGame(seed, 120);
-    auto r = MakePosition(".");
-    for (size_t n = 0; n < moves.size(); ++n) {
-      PlayMove(*r, moves[n]);
-      SCOPED_TRACE("after move " + std::to_string(n + 1));
-      const PositionState before(*r);
-      AnalyseBoard(*r);
-      ASSERT_TRUE(PositionState(*r) == before);
-      ASSERT_TRUE(AllZero(r->regionOwner));
-      ASSERT_TRUE(AllZero(r->regionMarks));
-      ASSERT_TRUE(AllZero(r->chainVisitMarks));
-      for (int p = 0; p < gridSize; ++p) {
-        ASSERT_NE(r->groupLabel[p], creditedBoundaryPoint) << "point " << p;
-        ASSERT_NE(r->groupLabel[p], creditedNeutralPoint) << "point " << p;
-        if (IsStone(*r, p)) {
-          ASSERT_GT(r->groupLabel[p], 0) << "point " << p;
+  for (const EyeTableSetting& tables : eyeTableSettings) {
+    SCOPED_TRACE(tables.name);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      const std::vector<int> moves = RandomLegalGame(seed, 120);
+      auto r = MakePosition(".");
+      ASSERT_TRUE(ApplyEyeTables(*r, tables));
+      for (size_t n = 0; n < moves.size(); ++n) {
+        PlayMove(*r, moves[n]);
+        SCOPED_TRACE("after move " + std::to_string(n + 1));
+        const PositionState before(*r);
+        AnalyseBoard(*r);
+        ASSERT_TRUE(PositionState(*r) == before);
+        ASSERT_TRUE(AllZero(r->regionOwner));
+        ASSERT_TRUE(AllZero(r->regionMarks));
+        ASSERT_TRUE(AllZero(r->chainVisitMarks));
+        for (int p = 0; p < gridSize; ++p) {
+          ASSERT_NE(r->groupLabel[p], creditedBoundaryPoint) << "point " << p;
+          ASSERT_NE(r->groupLabel[p], creditedNeutralPoint) << "point " << p;
+          if (IsStone(*r, p)) {
+            ASSERT_GT(r->groupLabel[p], 0) << "point " << p;
+          }
         }
+        const PointMap labels = r->groupLabel;
+        const PointMap marks = r->vitalPoints;
+        ClearSnapbackMarks(*r);
+        AnalyseBoard(*r);
+        ASSERT_EQ(MapDiagram(r->groupLabel), MapDiagram(labels));
+        ASSERT_EQ(MapDiagram(r->vitalPoints), MapDiagram(marks));
       }
-      const PointMap labels = r->groupLabel;
-      const PointMap marks = r->vitalPoints;
-      ClearSnapbackMarks(*r);
-      AnalyseBoard(*r);
-      ASSERT_EQ(MapDiagram(r->groupLabel), MapDiagram(labels));
-      ASSERT_EQ(MapDiagram(r->vitalPoints), MapDiagram(marks));
     }
   }
 }

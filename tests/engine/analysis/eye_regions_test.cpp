@@ -12,6 +12,7 @@
 #include "engine/analysis/estimate_refinement.h"
 #include "game/codes.h"
 #include "support/board_diagram.h"
+#include "support/pattern_files.h"
 #include "support/symmetry_check.h"
 
 namespace go::test {
@@ -198,14 +199,19 @@ std::string ExpectedMarks(const EyeSpaceCase& c, int s) {
   return MapDiagram(expected);
 }
 
+// The same values and marks whether the eye-shape tables are empty or loaded.
 TEST(EvaluateEyeRegion, EachEyeSpaceGetsItsValueAndVitalPointInEveryOrientation) {
-  for (const EyeSpaceCase& c : eyeSpaces) {
-    ForEachSymmetry(c.name, c.position, [&](GameRecord& r, int s) {
-      const RegionResult got = EvaluateInWall(r, TransformPoint(At(c.column, c.row), s));
-      EXPECT_EQ(got.value, c.value);
-      EXPECT_EQ(got.code, RegionCode(black, c.size));
-      EXPECT_EQ(got.marks, ExpectedMarks(c, s));
-    });
+  for (const EyeTableSetting& tables : eyeTableSettings) {
+    SCOPED_TRACE(tables.name);
+    for (const EyeSpaceCase& c : eyeSpaces) {
+      ForEachSymmetry(c.name, c.position, [&](GameRecord& r, int s) {
+        ASSERT_TRUE(ApplyEyeTables(r, tables));
+        const RegionResult got = EvaluateInWall(r, TransformPoint(At(c.column, c.row), s));
+        EXPECT_EQ(got.value, c.value);
+        EXPECT_EQ(got.code, RegionCode(black, c.size));
+        EXPECT_EQ(got.marks, ExpectedMarks(c, s));
+      });
+    }
   }
 }
 

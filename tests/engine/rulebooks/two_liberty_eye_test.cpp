@@ -45,6 +45,17 @@ TEST(TwoLibertyRule215, TheTwoLibertyChainBesideAOnePointEye) {
                  215);
 }
 
+TEST(TwoLibertyRule215, RunsAtTheRootAndTheFirstPlyOnly) {
+  // White to move: the chain's other liberty (3,3), read from the candidate
+  // list at each depth; only rule 215's value there depends on the depth.
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    const auto scores = BookScoresByDepth(besideOnePointEye, At(4, 1), EyeAnalysis(true), 3, 3, {0, 1, 2}, s);
+    EXPECT_EQ(scores[0], scores[1]) << "rule 215 at the first ply as at the root";
+    EXPECT_EQ(scores[1] - scores[2], 2 * fixtureUnitSize) << "rule 215's value below the first ply";
+  }
+}
+
 // Black's fourth-line stone (4,4) between two four-liberty chains: the pair
 // (2,5)-(3,5), whose frame comes first, and the pair (5,2)-(5,3).
 const char* betweenTwoFourLibertyChains =
@@ -102,6 +113,40 @@ TEST(TwoLibertyRule231, TheFirstLinePointBesideAnOStoneOnTheSecondLine) {
                  231);
 }
 
+// Black's single stone (3,8) between white's (2,8) and (3,9), beside black's
+// three-liberty pair (5,7)-(5,8); after white's (3,6), black's (4,8) and
+// white's (3,7), black's stone on (4,7) is caught.
+const char* singleStoneBetweenBlackStones =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . X O . .\n"
+    ". X . . X O .\n"
+    ". O X . X O .\n"
+    ". O O X . . .";
+
+TEST(TwoLibertyRule234, TheCaptureReadForASingleStoneBetweenXStones) {
+  const auto examined = Labelled({{3, 8, examinedUnitLabel}});
+  // White's wall (6,7)-(6,8) in atari: the read fails, black capturing it.
+  const std::string wallInAtari = WithStones(singleStoneBetweenBlackStones, {{6, 6}, {7, 7}, {7, 8}}, "X");
+  CheckBookCases(
+      {{"white to move", singleStoneBetweenBlackStones, At(3, 8), {{3, 7, 2}}, examined},
+       {"black to move", singleStoneBetweenBlackStones, At(5, 6), {{3, 7, 2}}, examined},
+       {"the pair beside with four liberties", WithCell(singleStoneBetweenBlackStones, At(6, 8), ".").c_str(),
+        At(3, 8), {}, examined},
+       {"white's (5,6) capturable", singleStoneBetweenBlackStones, At(3, 8), {},
+        Labelled({{3, 8, examinedUnitLabel}, {5, 6, -5}})},
+       // The only copy whose shape holds is read and the stone escapes; no
+       // later copy is tried. No two copies' shapes hold at once: s's white
+       // neighbours on two sides leave only the canonical copy and its
+       // diagonal mirror [-1, -21], and the mirror needs free the point
+       // (2, 0) where the canonical shape needs a black stone.
+       {"the read fails", wallInAtari.c_str(), At(3, 8), {}, examined}},
+      234);
+}
+
 // Black's pair (2,2)-(2,3) beside the point (3,2) between black's (3,1) and
 // white's (3,3); after white's (4,3) black's stone on (3,2) is caught.
 const char* captureReadBetweenTwoColours =
@@ -119,6 +164,33 @@ TEST(TwoLibertyRule235, TheCaptureReadAtAPointBetweenTwoColours) {
                   {"white on (3,2) would have two liberties", captureReadBetweenTwoColours, At(2, 2), {},
                    Labelled({{2, 2, examinedUnitLabel}})}},
                  235);
+}
+
+// Black's chain (4,2)-(5,2)-(6,2)-(5,3)-(5,4) between the shape of rule 235 on
+// its right, the canonical frame, and its mirror image on the left, the frame
+// [-21, 1] tried later; the same read catches black's stone on either point.
+const char* twoFramesBetweenTwoColours =
+    ". . . O O O . . .\n"
+    ". . O X X X O . .\n"
+    ". . X . X . X . .\n"
+    ". . . O X O . . .\n"
+    ". . . . O . . . .";
+
+TEST(TwoLibertyRule235, ProbesOnlyTheFirstFrameWhoseShapeHolds) {
+  // Only the left point (4,3) is marked a self-atari; white on (6,3) would
+  // have two liberties, so the right frame's probe fails at once.
+  const auto leftMarked = Labelled({{5, 3, examinedUnitLabel}}, {{4, 3, selfAtariMark}});
+  // White's (7,2) of the right frame's shape not settled.
+  const auto rightShapeBroken = Labelled({{5, 3, examinedUnitLabel}, {7, 2, -5}}, {{4, 3, selfAtariMark}});
+  CheckBookCases({{"the right frame's probe fails, the left one's is not made", twoFramesBetweenTwoColours,
+                   At(5, 3), {}, leftMarked},
+                  {"both points marked: the right frame fires", twoFramesBetweenTwoColours, At(5, 3), {{7, 4, 10}},
+                   Labelled({{5, 3, examinedUnitLabel}}, {{4, 3, selfAtariMark}, {6, 3, selfAtariMark}})},
+                  {"white to move, the right shape broken: the left frame fires", twoFramesBetweenTwoColours, At(5, 3),
+                   {{3, 4, 10}}, rightShapeBroken},
+                  {"black to move, the right shape broken: the left point itself", twoFramesBetweenTwoColours,
+                   At(5, 5), {{4, 3, 10}}, rightShapeBroken}},
+                 235, {0});
 }
 
 // Black's (3,4) beside the points (4,4) and (5,4) between white's (3,3) and
@@ -157,8 +229,7 @@ const char* singleStoneTowardsWhite =
 
 TEST(TwoLibertyRule239, ThePointBesideASingleStoneTowardsAnOStone) {
   const auto examined = Labelled({{3, 4, examinedUnitLabel}});
-  std::string wall = WithCell(singleStoneTowardsWhite, At(4, 3), "O");
-  wall = WithCell(wall, At(5, 3), "O");
+  const std::string wall = WithStones(singleStoneTowardsWhite, {{4, 3}, {5, 3}}, "O");
   CheckBookCases({{"the shape", singleStoneTowardsWhite, At(3, 4), {{4, 4, 2}}, examined},
                   {"two white stones above the way", wall.c_str(), At(3, 4), {}, examined}},
                  239);

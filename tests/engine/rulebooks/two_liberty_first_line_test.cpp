@@ -120,25 +120,10 @@ TEST(TwoLibertyRule222, BlocksOnTheFirstLineAtTheRoot) {
 }
 
 TEST(TwoLibertyRule222, AddsNothingBelowTheRoot) {
-  // Below the root no trace is kept: the score of the point in the candidate
-  // list is read instead, at the root and at depth 1.
-  const auto scoreAt = [](const GameRecord& r, int p) {
-    for (int i = 0; i < candidateCount; ++i) {
-      if (r.candidatePoints[i] == p) return r.candidateScores[i];
-    }
-    return 0;
-  };
+  // The score of the point in the candidate list, at the root and at depth 1.
   for (int s = 0; s < symmetryCount; ++s) {
     SCOPED_TRACE("symmetry " + std::to_string(s));
-    int scores[2] = {};
-    for (int depth : {0, 1}) {
-      auto r = NodePosition(secondLineBlock, At(2, 6), s);
-      WithChains({{2, 3, -2}})(*r, s);
-      r->searchDepth = depth;
-      AddTwoLibertyShapeCandidates(*r, white, black);
-      scores[depth] = scoreAt(*r, Seen(1, 3, s));
-      DrainCandidateList();
-    }
+    const auto scores = BookScoresByDepth(secondLineBlock, At(2, 6), WithChains({{2, 3, -2}}), 1, 3, {0, 1}, s);
     EXPECT_EQ(scores[0] - scores[1], 6) << "rule 222's value at the root only";
   }
 }
@@ -160,7 +145,7 @@ TEST(TwoLibertyRule223, ExtendsBetweenTwoStonesBothWays) {
           {"the newest stone whatever its label", betweenTwo, At(4, 4), {{4, 3, 11}, {4, 5, 11}},
            WithChains({{4, 4, -10}})},
           {"black beside one end", WithCell(betweenTwo, At(3, 5), "X").c_str(), At(3, 4), {{4, 3, 11}}},
-          {"white beside both ends", WithCell(WithCell(betweenTwo, At(3, 5), "O"), At(5, 5), "O").c_str(), At(3, 4),
+          {"white beside both ends", WithStones(betweenTwo, {{3, 5}, {5, 5}}, "O").c_str(), At(3, 4),
            {{4, 3, 11}}},
       },
       223);

@@ -2,10 +2,14 @@
 // and marks the analysis would have written, and the book run on them.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/candidate_list.h"
 #include "engine/rulebooks/two_liberty_rules.h"
 #include "game/rule_frame.h"
 #include "tests/support/rule_position.h"
@@ -37,12 +41,19 @@ inline void WriteChainLabel(GameRecord& r, int p, int label, int digit) {
   r.chainStatusDigit[ChainOf(r, p)] = digit >= 0 ? digit : label > 0 ? statusDigit(label) : 0;
 }
 
-// A prepare step writing the labels, then doing what more asks.
-inline Prepare Labels(std::vector<ChainLabel> labels, Prepare more = {}) {
-  return [labels, more](GameRecord& r, int s) {
-    for (const ChainLabel& l : labels) WriteChainLabel(r, Seen(l.column, l.row, s), l.label, l.digit);
+// A prepare step writing the label and digit of each listed chain, seen
+// through the symmetry, then doing what more asks.
+template <class Entry>
+Prepare ChainLabelsThen(std::vector<Entry> entries, Prepare more) {
+  return [entries, more](GameRecord& r, int s) {
+    for (const Entry& e : entries) WriteChainLabel(r, Seen(e.column, e.row, s), e.label, e.digit);
     if (more) more(r, s);
   };
+}
+
+// A prepare step writing the labels, then doing what more asks.
+inline Prepare Labels(std::vector<ChainLabel> labels, Prepare more = {}) {
+  return ChainLabelsThen(std::move(labels), std::move(more));
 }
 
 // What the analysis says of one chain: its group label and a status digit
@@ -57,10 +68,7 @@ struct ChainFacts {
 // A prepare step writing the facts of each chain, seen through the symmetry,
 // then doing what more asks.
 inline Prepare WithChains(std::vector<ChainFacts> chains, Prepare more = {}) {
-  return [chains, more](GameRecord& r, int s) {
-    for (const ChainFacts& f : chains) WriteChainLabel(r, Seen(f.column, f.row, s), f.label, f.digit);
-    if (more) more(r, s);
-  };
+  return ChainLabelsThen(std::move(chains), std::move(more));
 }
 
 // A value written at a diagram point (column, row), seen through the symmetry.
@@ -99,6 +107,42 @@ inline Copy ImageOfCanonical(int s) {
   const int centre = 220;
   const int origin = TransformPoint(centre, s);
   return {TransformPoint(centre + 21, s) - origin, TransformPoint(centre + 1, s) - origin};
+}
+
+// The score of point in the candidate list, 0 when it is not listed: below the
+// root no trace is kept, and a rule's value is read from the list instead.
+inline int CandidateScore(const GameRecord& r, int point) {
+  for (int i = 0; i < candidateCount; ++i) {
+    if (r.candidatePoints[i] == point) return r.candidateScores[i];
+  }
+  return 0;
+}
+
+// The score that the whole book gives the diagram point (column, row) at each
+// of the search depths, on the position of diagram (last played last, then
+// prepare) seen through symmetry s.
+inline std::vector<int> BookScoresByDepth(std::string_view diagram, int last, const Prepare& prepare, int column,
+                                          int row, const std::vector<int>& depths, int s) {
+  std::vector<int> scores;
+  for (int depth : depths) {
+    auto r = NodePosition(diagram, last, s);
+    if (prepare) prepare(*r, s);
+    r->searchDepth = depth;
+    const int a = r->boardColour[LastMove(*r)];
+    AddTwoLibertyShapeCandidates(*r, a, Opponent(a));
+    scores.push_back(CandidateScore(*r, Seen(column, row, s)));
+    DrainCandidateList();
+  }
+  return scores;
+}
+
+// The diagram with a stone of cell ("X" or "O") added on each of the diagram
+// points (column, row): a near miss of a fixture.
+inline std::string WithStones(std::string_view diagram, const std::vector<std::array<int, 2>>& points,
+                              const std::string& cell) {
+  std::string out(diagram);
+  for (const auto& [column, row] : points) out = WithCell(out, At(column, row), cell);
+  return out;
 }
 
 // The whole rule book run as the search node runs it.

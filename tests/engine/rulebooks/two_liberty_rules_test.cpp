@@ -1,5 +1,5 @@
 // Tests of the two-liberty rule book's walk and its edge-line rules 257, 254,
-// 256 and 255, on node positions in all eight symmetries.
+// 256, 255, 253, 252 and 251, on node positions in all eight symmetries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +112,135 @@ TEST(TwoLibertyRule255, FirstLinePointBesideADeadStoneInAtari) {
            Labels({{2, 5, 20}, {2, 6, -20}})},
       },
       TwoLibertyBook, 255, readingScratch);
+}
+
+// Rule 253: the edge pair (1,2)-(1,3) behind the O stone (2,3), with the free
+// gap (3,3) beyond it; the X stone (2,4) under the O stone runs into a ladder
+// once O stands on (3,3), and the pair is caught in the corner.
+constexpr const char* rule253Diagram = R"(
+. . . . .
+X . . . .
+X O . . .
+O X . . .
+O . . . .
+)";
+
+TEST(TwoLibertyRule253, PointOfTheFreeGapBehindAnOStone) {
+  const auto examined = Labels({{1, 3, 20}});
+  const std::string gapClosed = WithCell(rule253Diagram, At(4, 3), "X");
+  CheckBookCases(
+      {
+          {"the colour that has just moved: the gap", rule253Diagram, At(2, 4), {{3, 3, 5}}, examined},
+          {"the mover: the point behind its own pair", rule253Diagram, At(2, 3), {{1, 1, 5}}, examined},
+          {"the O chain below weak and short of liberties", rule253Diagram, At(2, 4), {},
+           Labels({{1, 3, 20}, {1, 4, -5}})},
+          {"the gap closed beyond", gapClosed.c_str(), At(2, 4), {}, examined},
+          {"the pair unlabelled", rule253Diagram, At(2, 4), {}},
+      },
+      253);
+}
+
+// Rule 253 with three liberties at (1, 1): the X stone (3,4) beside it there,
+// but (2,4) on no third line. The pair of copies along +21 asks for the stone
+// and the third-line shape both and proposes nothing; the other pairs take
+// either.
+TEST(TwoLibertyRule253, ThreeLibertiesUnderTheOStoneAlongTheColumnsAskForTheThirdLineShapeToo) {
+  std::string stoneBeyond = WithCell(rule253Diagram, At(3, 4), "X");
+  stoneBeyond = WithCell(stoneBeyond, At(4, 4), "O");
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    const bool alongColumns = ImageOfCanonical(s).a == 21;
+    const std::vector<std::array<int, 3>> expected =
+        alongColumns ? std::vector<std::array<int, 3>>{} : std::vector<std::array<int, 3>>{{3, 3, 5}};
+    CheckRuleCase({"three liberties", stoneBeyond.c_str(), At(2, 4), expected, Labels({{1, 3, 20}})}, s,
+                  TwoLibertyBook, 253, readingScratch);
+  }
+}
+
+// Rule 252: the edge pair (4,9)-(5,9) under the X pair (4,7)-(5,7): a stone on
+// (4,8) gives six liberties, one on (5,8) five, so (4,8) is chosen.
+constexpr const char* rule252Diagram = R"(
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . . . . O . . .
+. . O X X O . . .
+)";
+
+TEST(TwoLibertyRule252, FreePointThatWinsTheLibertyRace) {
+  const std::string evenRace = WithCell(rule252Diagram, At(3, 8), "O");
+  CheckBookCases(
+      {
+          {"fires", rule252Diagram, At(4, 9), {{4, 8, 5}}, Labels({{4, 9, 1600}})},
+          {"the group's digit 2", rule252Diagram, At(4, 9), {}, Labels({{4, 9, 1602}})},
+          {"the unit's label 1500", rule252Diagram, At(4, 9), {}, Labels({{4, 9, 1500}})},
+          {"a capturable O stone beside the pair short of liberties", rule252Diagram, At(4, 9), {},
+           Labels({{4, 9, 1600}, {3, 9, -5}})},
+          {"the two points give as many liberties", evenRace.c_str(), At(4, 9), {}, Labels({{4, 9, 1600}})},
+      },
+      252);
+}
+
+// Rule 251: the edge stone (1,2) beside the capturable O stone in atari at
+// (2,2): after O's extension to (3,2) and X's block at (4,2), O's atari at
+// (1,3) (held up by (1,4)) catches (1,2) with the stone (2,1) in the corner.
+constexpr const char* rule251Diagram = R"(
+. X . . .
+X O . . .
+. X . . .
+O . . . .
+)";
+
+TEST(TwoLibertyRule251, PointBehindASingleStoneInAtari) {
+  const std::string noSupport = WithCell(rule251Diagram, At(1, 4), ".");
+  const std::string blocked = WithCell(rule251Diagram, At(4, 2), "O");
+  CheckBookCases(
+      {
+          {"fires", rule251Diagram, At(2, 3), {{3, 2, 5}}, Labels({{1, 2, 20}, {2, 2, -5}})},
+          {"the O stone not capturable", rule251Diagram, At(2, 3), {}, Labels({{1, 2, 20}, {2, 2, 5}})},
+          {"no O stone under the atari point: X takes it", noSupport.c_str(), At(2, 3), {},
+           Labels({{1, 2, 20}, {2, 2, -5}})},
+          {"the point beyond taken", blocked.c_str(), At(2, 3), {}, Labels({{1, 2, 20}, {2, 2, -5}})},
+      },
+      251);
+}
+
+// The walk examines every stone of a two-liberty chain on the move list. The
+// L-shaped chain (2,3)-(2,4)-(3,4) has its liberties at (1,3) and (3,3); its
+// two ends each see rule 236's point between the O stones (2,2) and (4,4) at
+// (3,3), from mirror copies, and the list adds the two proposals. The corner
+// stone (2,4) touches no liberty and sees no such shape.
+constexpr const char* lShapedChain = R"(
+. . . . . .
+. O . . . .
+. X . . . .
+O X X O . .
+. O O . . .
+)";
+
+TEST(TwoLibertyWalk, TheStonesOfAChainThatSeeOnePointAddTheirValues) {
+  for (int s = 0; s < symmetryCount; ++s) {
+    SCOPED_TRACE("symmetry " + std::to_string(s));
+    auto r = NodePosition(lShapedChain, At(2, 3), s);
+    Labels({{2, 3, 20}})(*r, s);
+    const int a = r->boardColour[LastMove(*r)];
+    AddTwoLibertyShapeCandidates(*r, a, Opponent(a));
+    const int point = Seen(3, 3, s);
+    EXPECT_EQ(Traced(*r, 236), (std::vector<std::string>{Proposal(236, point, 5), Proposal(236, point, 5)}));
+    // The point's score in the list is what every proposal there added.
+    int traced = 0;
+    for (const TracedProposal& p : TraceLog(*r)) traced += p.point == point ? p.value : 0;
+    const auto listed = r->candidatePoints.begin() + candidateCount;
+    const auto entry = std::find(r->candidatePoints.begin(), listed, point);
+    ASSERT_NE(entry, listed);
+    EXPECT_EQ(r->candidateScores[entry - r->candidatePoints.begin()], traced);
+    EXPECT_GE(traced, 10);
+    DrainCandidateList();
+  }
 }
 
 }  // namespace

@@ -93,6 +93,27 @@ TEST(TwoLibertyRule208, TheMoverFillsThePointBetweenTwoStonesNextToAnOStone) {
                  208);
 }
 
+// Black's edge stone (1,3) beside the point (2,3) between its own (2,2) and
+// (2,4), white's (3,3) beyond: six entries on the move list, white's pass
+// before black's (2,4) among them.
+const char* fillingBesideTheEdge =
+    ". . . .\n"
+    "O X . .\n"
+    "X . O .\n"
+    ". X . .";
+
+TEST(TwoLibertyRule208, NeedsMoreThanFiveMovesInTheGame) {
+  // After five moves white is to move with two stones of its own, one too few
+  // for the shape, which needs three of the colour to move; so five moves are
+  // shown by dropping the newest entry from the count (black's (1,3) is the
+  // third and is still walked).
+  const auto examined = Labelled({{1, 3, examinedUnitLabel}});
+  const auto fiveMoves = Labelled({{1, 3, examinedUnitLabel}}, {}, [](GameRecord& r, int) { r.moveCount = 5; });
+  CheckBookCases({{"six moves, a pass among them", fillingBesideTheEdge, At(3, 3), {{2, 3, 1}}, examined},
+                  {"five moves", fillingBesideTheEdge, At(3, 3), {}, fiveMoves}},
+                 208);
+}
+
 // Black's (3,3) that has just moved, white's (3,4) below it holding black's
 // capturable (3,5).
 const char* besideWhiteHoldingCapturableStone =

@@ -1,0 +1,112 @@
+// Tables of cases for the shape predicates and probes of the liberty rule books:
+// a position per case, the diagram points the call is asked about, and its answer.
+//
+// Each case is played through the real bookkeeping as a search node finds it
+// (NodePosition: chain tactics up to date, every stone labelled, the stone on
+// last played last, or the first stone of the diagram when last is 0), then
+// prepare writes the maps the case chooses. The call is asked with the case's
+// points seen through each symmetry, and must leave the record as it found it
+// apart from the reading scratch (readingScratch).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/support/rule_position.h"
+
+namespace go::test {
+
+struct ProbeCase {
+  std::string name;
+  std::string diagram;
+  std::vector<std::array<int, 2>> points;  // the call's point arguments, as (column, row) in the diagram
+  int expected;                            // the answer; a diagram point (At) for a call that answers a point
+  Prepare prepare = {};
+  int last = 0;  // the stone played last; 0: the first stone of the diagram
+};
+
+// The call under test, given the record and the case's points seen through the symmetry.
+using ProbeCall = std::function<int(GameRecord&, const std::vector<int>& points)>;
+
+// The stone a case plays last: its own, or the first black stone, else the first white one.
+inline int LastStoneOf(const ProbeCase& c) {
+  if (c.last != 0) return c.last;
+  const std::vector<int> blacks = DiagramStones(c.diagram, black);
+  return blacks.empty() ? DiagramStones(c.diagram, white).at(0) : blacks.front();
+}
+
+// Runs every case in each of the symmetries; answersPoint: the expected value
+// is a diagram point, compared as seen through the symmetry.
+inline void CheckProbeTable(const std::vector<ProbeCase>& cases, const ProbeCall& call, bool answersPoint = false,
+                            const std::vector<int>& symmetries = allSymmetries) {
+  for (const ProbeCase& c : cases) {
+    CheckOnEachSymmetry(
+        c.name, c.diagram, LastStoneOf(c), c.prepare,
+        [&](GameRecord& r, int s) {
+          std::vector<int> points;
+          for (const auto& [column, row] : c.points) points.push_back(Seen(column, row, s));
+          const int answer = call(r, points);
+          if (answersPoint) {
+            EXPECT_EQ(PointName(answer), PointName(c.expected == 0 ? 0 : TransformPoint(c.expected, s)));
+          } else {
+            EXPECT_EQ(answer, c.expected);
+          }
+        },
+        symmetries, readingScratch);
+  }
+}
+
+// A call that answers a point, its table checked with the expected points seen through the symmetry.
+inline void CheckPointTable(const std::vector<ProbeCase>& cases, const ProbeCall& call,
+                            const std::vector<int>& symmetries = allSymmetries) {
+  CheckProbeTable(cases, call, true, symmetries);
+}
+
+// One cell of a near miss: the diagram point (column, row) and what it holds ("X", "O" or ".").
+struct Cell {
+  int column;
+  int row;
+  const char* holds;
+};
+
+// The diagram with the cells replaced: a near miss of a case.
+inline std::string Edited(std::string diagram, std::initializer_list<Cell> cells) {
+  for (const Cell& c : cells) diagram = WithCell(diagram, At(c.column, c.row), c.holds);
+  return diagram;
+}
+
+// Prepare steps that write a map a case chooses, at diagram points seen through the symmetry.
+
+// Every stone of the chain through (column, row) gets the group label.
+inline Prepare ChainLabel(int column, int row, int label) {
+  return [=](GameRecord& r, int s) {
+    const int chain = ChainOf(r, Seen(column, row, s));
+    for (int p = 0; p < gridSize; ++p) {
+      if (chain != 0 && ChainOf(r, p) == chain) r.groupLabel[p] = label;
+    }
+  };
+}
+
+// The chain table entry of the chain through (column, row).
+inline Prepare ChainEntry(ChainTable GameRecord::*table, int column, int row, int value) {
+  return [=](GameRecord& r, int s) { (r.*table)[ChainOf(r, Seen(column, row, s))] = value; };
+}
+
+// The chain-number map at the empty point (column, row): a mark such as koMark.
+inline Prepare PointMark(int column, int row, int mark) {
+  return [=](GameRecord& r, int s) { r.chainId[Seen(column, row, s)] = mark; };
+}
+
+// The steps one after the other.
+inline Prepare Steps(std::vector<Prepare> steps) {
+  return [steps](GameRecord& r, int s) {
+    for (const Prepare& step : steps) step(r, s);
+  };
+}
+
+}  // namespace go::test
