@@ -47,3 +47,9 @@ midway0 anchored move: anchor G4, columns C-G
   4 X O X
   3 . 1 .
   2 ? ? ?
+
+# Answer a peep: the opponent pokes at the gap of our one-point jump; connect.
+midway0 anchored move: anchor G3, columns C-G
+    F G H
+  4 X 1 X
+  3 ? O ?
