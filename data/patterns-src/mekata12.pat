@@ -95,3 +95,23 @@ mekata12 anchored eye shape: anchor G3, columns C-G, value 3
   3 X . X ?
   2 X * . X
   1 X . . X
+
+# Bent four standing up from the edge, three up from the first line and one
+# beside its foot: the two middle points are miai, two eyes unless the owner
+# neglects an attacker's move inside.
+mekata12 anchored eye shape: anchor F3, columns B-F, value 4
+    E F G H
+  4 ? X X X
+  3 ? X . X
+  2 X X . X
+  1 X . . X
+
+# Straight four standing up from the edge: the two middle points are miai,
+# two eyes unless the owner neglects an attacker's move inside.
+mekata12 anchored eye shape: anchor F3, columns B-F, value 4
+    F G H
+  5 X X X
+  4 X . X
+  3 X . X
+  2 X . X
+  1 X . X

@@ -111,3 +111,12 @@ mekata2 absolute eye shape: value 3
   3 X X . X X
   2 X . * . X
   1 X X . X X
+
+# Bent four in the corner, three along the edge from the corner point and one
+# up from the far end: the two middle points are miai, two eyes unless the
+# owner neglects an attacker's move inside.
+mekata2 absolute eye shape: value 4
+    A B C D
+  3 ? X X X
+  2 X X . X
+  1 . . . X
