@@ -46,3 +46,22 @@ midway1 anchored move: anchor G2, columns B-G
     G H
   3 X 1
   2 O X
+
+# Extend from atari on the third line: our lone stone has one liberty left,
+# towards the centre; the extension gives it three liberties.
+midway1 anchored move: anchor F3, columns C-F
+    F G H
+  5 ? . ?
+  4 . 1 .
+  3 O X O
+  2 ? O ?
+
+# Connect a third-line stone in atari to its friend: the opponent surrounds
+# our stone on three sides; joining it to our stone beside the liberty leaves
+# four.
+midway1 anchored move: anchor F3, columns B-F
+    F G H J
+  5 ? ? . ?
+  4 ? O X .
+  3 O X 1 .
+  2 ? O . ?
