@@ -28,3 +28,28 @@ midway0 anchored move: anchor F4, columns B-F
   6 . 1 X
   5 ? O X
   4 ? O ?
+
+# Extend from atari: our lone stone has one liberty left and the opponent's
+# three stones stand on its other sides; the extension gives it three
+# liberties, out of reach of a ladder.
+midway0 anchored move: anchor G4, columns C-G
+    F G H
+  6 ? . ?
+  5 . 1 .
+  4 O X O
+  3 ? O ?
+
+# Take the stone thrown into the tiger's mouth: it has one liberty left, and
+# the capture comes out with liberties of its own on both sides.
+midway0 anchored move: anchor G4, columns C-G
+    F G H
+  5 ? X ?
+  4 X O X
+  3 . 1 .
+  2 ? ? ?
+
+# Answer a peep: the opponent pokes at the gap of our one-point jump; connect.
+midway0 anchored move: anchor G3, columns C-G
+    F G H
+  4 X 1 X
+  3 ? O ?

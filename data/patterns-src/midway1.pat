@@ -22,3 +22,46 @@ midway1 anchored move: anchor G2, columns B-G
     G H
   3 O X
   2 X 1
+
+# Answer a peep from the first line at a one-point jump on the second:
+# connect, or the peeping stone cuts through.
+midway1 anchored move: anchor H1, columns B-H
+    G H J
+  3 ? ? ?
+  2 X 1 X
+  1 ? O ?
+
+# Answer a peep from the fourth line at a one-point jump on the third:
+# connect, or the peeping stone cuts the jump apart.
+midway1 anchored move: anchor H4, columns B-H
+    G H J
+  4 ? O ?
+  3 X 1 X
+  2 ? ? ?
+
+# Connect the cutting point of a diagonal on the second and third lines: the
+# opponent holds the second-line side, so fill the third-line side before
+# our second-line stone is cut off.
+midway1 anchored move: anchor G2, columns B-G
+    G H
+  3 X 1
+  2 O X
+
+# Extend from atari on the third line: our lone stone has one liberty left,
+# towards the centre; the extension gives it three liberties.
+midway1 anchored move: anchor F3, columns C-F
+    F G H
+  5 ? . ?
+  4 . 1 .
+  3 O X O
+  2 ? O ?
+
+# Connect a third-line stone in atari to its friend: the opponent surrounds
+# our stone on three sides; joining it to our stone beside the liberty leaves
+# four.
+midway1 anchored move: anchor F3, columns B-F
+    F G H J
+  5 ? ? . ?
+  4 ? O X .
+  3 O X 1 .
+  2 ? O . ?

@@ -13,3 +13,29 @@ midway2 anchored move: anchor G4, columns B-G
     G H
   5 O X
   4 X 1
+
+# Extend from atari: our lone stone has one liberty left; the extension gives
+# it three liberties.
+midway2 anchored move: anchor H4, columns C-H
+    F G H
+  6 ? . ?
+  5 . 1 .
+  4 O X O
+  3 ? O ?
+
+# Take the stone thrown into the tiger's mouth: it has one liberty left, and
+# the capture comes out with liberties of its own on both sides.
+midway2 anchored move: anchor G4, columns C-G
+    F G H
+  5 ? X ?
+  4 X O X
+  3 . 1 .
+
+# Connect a stone in atari to its friend: the opponent surrounds our stone on
+# three sides; joining it to our stone beside the liberty leaves four.
+midway2 anchored move: anchor F4, columns B-F
+    F G H J
+  6 ? ? . ?
+  5 ? O X .
+  4 O X 1 .
+  3 ? O . ?

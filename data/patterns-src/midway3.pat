@@ -15,3 +15,28 @@ midway3 anchored move: anchor F4, columns B-F
   5 ? O O ?
   4 X X 1 X
   3 ? ? O ?
+
+# Connect a stone in atari to its friend: the opponent surrounds our stone on
+# three sides; joining it to our stone beside the liberty leaves four.
+midway3 anchored move: anchor F4, columns B-F
+    F G H J
+  6 ? ? . ?
+  5 ? O X .
+  4 O X 1 .
+  3 ? O . ?
+
+# Extend from atari: our lone stone has one liberty left and the opponent's
+# three stones stand on its other sides; the extension gives it three
+# liberties, out of reach of a ladder.
+midway3 anchored move: anchor H4, columns C-H
+    F G H
+  6 ? . ?
+  5 . 1 .
+  4 O X O
+  3 ? O ?
+
+# Answer a peep: the opponent pokes at the gap of our one-point jump; connect.
+midway3 anchored move: anchor G3, columns C-G
+    F G H
+  4 X 1 X
+  3 ? O ?

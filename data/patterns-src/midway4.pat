@@ -23,3 +23,19 @@ midway4 anchored move: anchor G3, columns B-G
   5 ? X 1
   4 O . ?
   3 ? X X
+
+# Answer a peep at the tiger's mouth: with the opponent's stone just outside
+# the mouth, a stone played into it would not be in atari; close the mouth.
+midway4 anchored move: anchor G3, columns C-G
+    F G H
+  5 ? X ?
+  4 X 1 X
+  3 ? O ?
+
+# Take the stone thrown into the tiger's mouth: it has one liberty left, and
+# the capture comes out with liberties of its own on both sides.
+midway4 anchored move: anchor G4, columns C-G
+    F G H
+  5 ? X ?
+  4 X O X
+  3 . 1 .

@@ -18,3 +18,11 @@ yonhen0 anchored move: anchor F4, columns D-F
   4 ? X X X ?
   3 ? O O 1 .
   2 ? ? ? . ?
+
+# The opponent crawls along the first line under our second-line wall: block
+# in front of the crawl.
+yonhen0 anchored move: anchor F2, columns C-F
+    C D E F G
+  3 ? ? ? ? ?
+  2 ? X X X ?
+  1 ? O O 1 .
