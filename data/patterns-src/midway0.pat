@@ -53,3 +53,35 @@ midway0 anchored move: anchor G3, columns C-G
     F G H
   4 X 1 X
   3 ? O ?
+
+# The bamboo joint: the opponent wedges into one of its gaps; take the other,
+# and the four stones stay joined.
+midway0 anchored move: anchor J4, columns C-J
+    G H J
+  5 X 1 X
+  4 X O X
+
+# The peep at the cutting point of a diagonal: the opponent stands beside both
+# our stones, so the other side of the diagonal is the cut; connect solidly.
+midway0 anchored move: anchor G4, columns B-G
+    G H
+  5 O X
+  4 X 1
+
+# The opponent answers our hane with a hane of their own: our hane stone is in
+# atari, its last liberty the cutting point by our stone; connect there.
+midway0 anchored move: anchor G4, columns C-G
+    E F G H
+  6 ? . ? ?
+  5 . X O ?
+  4 . 1 X O
+  3 ? . O ?
+
+# The crosscut: extend from our stone that the opponent's two stand beside,
+# away from the cut, before either side's stones are pressed.
+midway0 anchored move: anchor G4, columns C-G
+    F G H J
+  6 ? . . ?
+  5 X O . ?
+  4 O X 1 .
+  3 ? . . ?
