@@ -39,3 +39,36 @@ midway2 anchored move: anchor F4, columns B-F
   5 ? O X .
   4 O X 1 .
   3 ? O . ?
+
+# The bamboo joint: the opponent wedges into one of its gaps; take the other,
+# and the four stones stay joined.
+midway2 anchored move: anchor J4, columns C-J
+    G H J
+  5 X 1 X
+  4 X O X
+
+# Hane at the head of two: both sides have two stones side by side; the hane
+# in front of the opponent's two takes the lead.
+midway2 anchored move: anchor G4, columns C-G
+    E F G H
+  6 ? . . ?
+  5 ? 1 . ?
+  4 ? O X ?
+  3 ? O X ?
+
+# The opponent answers our hane with a hane of their own: our hane stone is in
+# atari, its last liberty the cutting point by our stone; connect there.
+midway2 anchored move: anchor G4, columns C-G
+    E F G H
+  6 ? . ? ?
+  5 . X O ?
+  4 . 1 X O
+  3 ? . O ?
+
+# Mend the cut of a one-point jump that the opponent's stones press from both
+# sides.
+midway2 anchored move: anchor F4, columns B-F
+    E F G H
+  5 ? O O ?
+  4 X X 1 X
+  3 ? ? O ?
