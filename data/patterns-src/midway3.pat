@@ -40,3 +40,34 @@ midway3 anchored move: anchor G3, columns C-G
     F G H
   4 X 1 X
   3 ? O ?
+
+# The bamboo joint: the opponent wedges into one of its gaps; take the other,
+# and the four stones stay joined.
+midway3 anchored move: anchor J4, columns C-J
+    G H J
+  5 X 1 X
+  4 X O X
+
+# The peep at the cutting point of a diagonal: the opponent stands beside both
+# our stones, so the other side of the diagonal is the cut; connect solidly.
+midway3 anchored move: anchor G4, columns B-G
+    G H
+  5 O X
+  4 X 1
+
+# The opponent answers our hane with a hane of their own: our hane stone is in
+# atari, its last liberty the cutting point by our stone; connect there.
+midway3 anchored move: anchor G4, columns C-G
+    E F G H
+  6 ? . ? ?
+  5 . X O ?
+  4 . 1 X O
+  3 ? . O ?
+
+# Take the stone thrown into the tiger's mouth: it has one liberty left, and
+# the capture comes out with liberties of its own on both sides.
+midway3 anchored move: anchor G4, columns C-G
+    F G H
+  5 ? X ?
+  4 X O X
+  3 . 1 .
