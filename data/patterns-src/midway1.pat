@@ -65,3 +65,52 @@ midway1 anchored move: anchor F3, columns B-F
   4 ? O X .
   3 O X 1 .
   2 ? O . ?
+
+# Hane at the head of two: our two stones on the third line under the
+# opponent's two on the fourth; the hane at the head of theirs keeps them low.
+midway1 anchored move: anchor G3, columns C-G
+    F G H J
+  5 ? ? . ?
+  4 O O 1 .
+  3 X X . ?
+  2 ? ? ? ?
+
+# Hane at the head of two: our two stones on the fourth line over the
+# opponent's two on the third; the hane in front of theirs blocks the crawl.
+midway1 anchored move: anchor G4, columns C-G
+    F G H J
+  5 ? ? . ?
+  4 X X . ?
+  3 O O 1 .
+  2 ? ? . ?
+
+# Extend from atari along the second line: our lone stone has one liberty
+# left, beside it on the line; the extension gives it three liberties.
+midway1 anchored move: anchor G2, columns C-G
+    F G H J
+  3 ? O . ?
+  2 O X 1 .
+  1 ? O . ?
+
+# Extend from atari along the third line: our lone stone has one liberty
+# left, beside it on the line; the extension gives it three liberties.
+midway1 anchored move: anchor G3, columns C-G
+    F G H J
+  4 ? O . ?
+  3 O X 1 .
+  2 ? O . ?
+
+# The bamboo joint on the second and third lines: the opponent wedges into its
+# second-line gap; take the third-line one, and the four stones stay joined.
+midway1 anchored move: anchor H2, columns C-H
+    F G H
+  3 X 1 X
+  2 X O X
+
+# The bamboo joint on the second and third lines: the opponent wedges into its
+# third-line gap; take the second-line one, and the four stones stay joined.
+midway1 anchored move: anchor H3, columns C-H
+    F G H
+  3 X O X
+  2 X 1 X
+  1 ? ? ?
