@@ -43,3 +43,22 @@ yose1 anchored move: anchor G2, columns C-G
   3 ? X X O
   2 . 1 O O
   1 ? . . ?
+
+# Block the second-line descent: the opponent's stone has come down to the
+# second line beside our third-line stone and threatens a hane under it;
+# block it.
+yose1 anchored move: anchor G3, columns B-G
+    E F G H J
+  4 ? X X ? ?
+  3 ? . X O ?
+  2 ? . 1 O ?
+  1 ? ? . ? ?
+
+# Hane and connect on the first line where the boundary runs along the second
+# line: the hane takes a point of theirs, and after the block the connection
+# mends the atari.
+yose1 anchored move: anchor F2, columns C-F
+    E F G H
+  3 ? ? ? ?
+  2 X X O O
+  1 . 3 1 2
