@@ -42,3 +42,11 @@ yose2 anchored move: anchor G3, columns B-G
   4 O X ?
   3 O X ?
   2 . 1 .
+
+# Save a first-line stone: our stone under the opponent's second-line stone is
+# in atari from their first-line block; connect it to our second-line stones.
+yose2 anchored move: anchor G1, columns C-G
+    E F G H
+  3 ? ? ? ?
+  2 X X O ?
+  1 . 1 X O
