@@ -71,3 +71,12 @@ midway3 anchored move: anchor G4, columns C-G
   5 ? X ?
   4 X O X
   3 . 1 .
+
+# Hane at the head of two: both sides have two stones side by side; the hane
+# in front of the opponent's two takes the lead.
+midway3 anchored move: anchor G4, columns C-G
+    E F G H
+  6 ? . . ?
+  5 ? 1 . ?
+  4 ? O X ?
+  3 ? O X ?
