@@ -2,32 +2,35 @@
 # of the anchor's colour whose row lies within the anchor's band. See README.md.
 
 # Hane at the head of two: both sides have two stones side by side; the hane
-# in front of the opponent's two takes the lead.
+# in front of the opponent's two takes the lead. A liberty beside our two must
+# stay open, or the opponent takes our stones in front of the hane.
 midway0 anchored move: anchor G4, columns C-G
     E F G H
   6 ? . . ?
   5 ? 1 . ?
-  4 ? O X ?
+  4 ? O X .
   3 ? O X ?
 
 # Hane at the head of three: the same, one stone longer on both sides. The
-# three stand around the middle row, so that either end is a head.
+# three stand around the middle row, so that either end is a head; a liberty
+# beside our three stays open.
 midway0 anchored move: anchor G5, columns C-G
-    E F G
-  8 ? . ?
-  7 . 1 .
-  6 ? O X
-  5 ? O X
-  4 ? O X
+    E F G H
+  8 ? . ? ?
+  7 . 1 . ?
+  6 ? O X ?
+  5 ? O X .
+  4 ? O X ?
 
 # Hane at the head of two when our two stand one step ahead of the
-# opponent's: play in front of them before they extend.
+# opponent's: play in front of them before they extend, while a liberty beside
+# our two stays open.
 midway0 anchored move: anchor F4, columns B-F
-    E F G
-  7 ? . ?
-  6 . 1 X
-  5 ? O X
-  4 ? O ?
+    E F G H
+  7 ? . ? ?
+  6 . 1 X ?
+  5 ? O X .
+  4 ? O ? ?
 
 # Extend from atari: our lone stone has one liberty left and the opponent's
 # three stones stand on its other sides; the extension gives it three
@@ -85,3 +88,13 @@ midway0 anchored move: anchor G4, columns C-G
   5 X O . ?
   4 O X 1 .
   3 ? . . ?
+
+# Extend two stones from atari: the opponent's stones stand on every side of
+# our two but one; the extension gives them three liberties.
+midway0 anchored move: anchor G4, columns C-G
+    F G H
+  7 ? . ?
+  6 . 1 .
+  5 O X O
+  4 O X O
+  3 ? O ?
