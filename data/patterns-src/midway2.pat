@@ -48,12 +48,13 @@ midway2 anchored move: anchor J4, columns C-J
   4 X O X
 
 # Hane at the head of two: both sides have two stones side by side; the hane
-# in front of the opponent's two takes the lead.
+# in front of the opponent's two takes the lead. A liberty beside our two must
+# stay open, or the opponent takes our stones in front of the hane.
 midway2 anchored move: anchor G4, columns C-G
     E F G H
   6 ? . . ?
   5 ? 1 . ?
-  4 ? O X ?
+  4 ? O X .
   3 ? O X ?
 
 # The opponent answers our hane with a hane of their own: our hane stone is in
@@ -72,3 +73,13 @@ midway2 anchored move: anchor F4, columns B-F
   5 ? O O ?
   4 X X 1 X
   3 ? ? O ?
+
+# Extend two stones from atari: the opponent's stones stand on every side of
+# our two but one; the extension gives them three liberties.
+midway2 anchored move: anchor G4, columns C-G
+    F G H
+  7 ? . ?
+  6 . 1 .
+  5 O X O
+  4 O X O
+  3 ? O ?
