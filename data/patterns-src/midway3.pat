@@ -73,10 +73,21 @@ midway3 anchored move: anchor G4, columns C-G
   3 . 1 .
 
 # Hane at the head of two: both sides have two stones side by side; the hane
-# in front of the opponent's two takes the lead.
+# in front of the opponent's two takes the lead. A liberty beside our two must
+# stay open, or the opponent takes our stones in front of the hane.
 midway3 anchored move: anchor G4, columns C-G
     E F G H
   6 ? . . ?
   5 ? 1 . ?
-  4 ? O X ?
+  4 ? O X .
   3 ? O X ?
+
+# Extend two stones from atari: the opponent's stones stand on every side of
+# our two but one; the extension gives them three liberties.
+midway3 anchored move: anchor G4, columns C-G
+    F G H
+  7 ? . ?
+  6 . 1 .
+  5 O X O
+  4 O X O
+  3 ? O ?
