@@ -73,3 +73,13 @@ midway4 anchored move: anchor F4, columns B-F
   5 ? O O ?
   4 X X 1 X
   3 ? ? O ?
+
+# Extend two stones from atari: the opponent's stones stand on every side of
+# our two but one; the extension gives them three liberties.
+midway4 anchored move: anchor G4, columns C-G
+    F G H
+  7 ? . ?
+  6 . 1 .
+  5 O X O
+  4 O X O
+  3 ? O ?
