@@ -114,3 +114,10 @@ midway1 anchored move: anchor H3, columns C-H
   3 X O X
   2 X 1 X
   1 ? ? ?
+
+# Connect the cutting point of a diagonal on the third and fourth lines: the
+# opponent holds the fourth-line side, so fill the third-line side.
+midway1 anchored move: anchor G3, columns B-G
+    G H
+  4 O X
+  3 X 1
