@@ -122,3 +122,124 @@ pattern1 bounded absolute sequence
   3 . . . . . . 1 . .
   2 . . . . . . . . .
   1 . . . . . . . . .
+
+# The opponent opens on the 2-2 point, too low to build anything: take the
+# centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . O . . . . . . .
+  1 . . . . . . . . .
+
+# The opponent opens on the 2-3 point: take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . O . . . . . .
+  1 . . . . . . . . .
+
+# The opponent opens on the 2-4 point: take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . O . . . . .
+  1 . . . . . . . . .
+
+# The opponent opens on the second line in the middle of a side: take the
+# centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . O . . . .
+  1 . . . . . . . . .
+
+# The opponent opens on the corner point, where a stone makes nothing:
+# take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . . . . . .
+  1 O . . . . . . . .
+
+# The opponent opens on the 1-2 point: take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . . . . . .
+  1 . O . . . . . . .
+
+# The opponent opens on the 1-3 point: take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . . . . . .
+  1 . . O . . . . . .
+
+# The opponent opens on the 1-4 point: take the centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . . . . . .
+  1 . . . O . . . . .
+
+# The opponent opens on the first line in the middle of a side: take the
+# centre.
+pattern1 bounded absolute sequence
+    A B C D E F G H J
+  9 . . . . . . . . .
+  8 . . . . . . . . .
+  7 . . . . . . . . .
+  6 . . . . . . . . .
+  5 . . . . 1 . . . .
+  4 . . . . . . . . .
+  3 . . . . . . . . .
+  2 . . . . . . . . .
+  1 . . . . O . . . .

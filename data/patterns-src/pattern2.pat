@@ -29,3 +29,14 @@ pattern2 bounded absolute sequence
   3 . . O 1 . .
   2 . . . . . .
   1 . . . . . .
+
+# The shoulder hit on our 3-3 stone: push along the third line, and push
+# again when the opponent extends along the fourth.
+pattern2 bounded absolute sequence
+    A B C D E F
+  6 . . . . . .
+  5 . . . . . .
+  4 . . . O 2 .
+  3 . . X 1 3 .
+  2 . . . . . .
+  1 . . . . . .

@@ -29,3 +29,23 @@ yonsumi1 absolute sequence
   3 . . O 1 .
   2 . . . . .
   1 ? . . . ?
+
+# The shoulder hit on our 3-3 stone: push along the third line, out of the
+# corner's cramped space.
+yonsumi1 absolute sequence
+    A B C D E
+  5 ? ? . . ?
+  4 . . . O .
+  3 . . X 1 .
+  2 . . . . .
+  1 ? . . . ?
+
+# The shoulder hit on our 3-3 stone, continued: after our push the opponent
+# extends along the fourth line; push again.
+yonsumi1 absolute sequence
+    A B C D E F
+  5 ? ? . . . ?
+  4 . . . O 2 .
+  3 . . X 1 3 .
+  2 . . . . . .
+  1 ? . . . . ?
