@@ -20,9 +20,7 @@ constexpr int usedInsideShape = 1;  // eyeShapeUsed of an opponent chain inside 
 constexpr int usedAsOwner = 5;      // eyeShapeUsed of the owner chain
 constexpr int shapeEyeSpace = 2;    // regionOwner of the shape's empty points
 
-bool InGrid(int p) { return p >= 0 && p < gridSize; }
 int ChainAt(const GameRecord& r, int p) { return InGrid(p) ? ChainOf(r, p) : 0; }
-int LabelAt(const GameRecord& r, int p) { return InGrid(p) ? r.groupLabel[p] : offBoardLabel; }
 int OwnerAt(const GameRecord& r, int p) { return InGrid(p) ? r.regionOwner[p] : 0; }
 bool IsWeakChainStone(const GameRecord& r, int p) { return InGrid(p) && r.regionMarks[p] != 0; }
 

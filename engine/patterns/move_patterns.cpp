@@ -18,8 +18,7 @@ namespace {
 // from 3900 up the point lies in an enclosed region or in territory.
 constexpr int strictAnswerLabelMost = regionUnderEvaluation - 1;
 
-int LabelAt(const GameRecord& r, int p) { return p >= 0 && p < gridSize ? r.groupLabel[p] : offBoardLabel; }
-int MarkAt(const GameRecord& r, int p) { return p >= 0 && p < gridSize ? r.chainId[p] : offBoard; }
+int MarkAt(const GameRecord& r, int p) { return InGrid(p) ? r.chainId[p] : offBoard; }
 
 // The colour an entry asks for: own (moverColour) when plain, the opponent's when flagged.
 int ColourOf(const GameRecord& r, const PatternPoint& e) { return e.opponent ? r.opponentColour : r.moverColour; }
@@ -75,7 +74,7 @@ int BoundedSequenceAnswer(GameRecord& r, const OrientedRecord& e) {
   std::bitset<gridSize> known;
   for (int j = 1; j < s.entry; ++j) {
     const PatternPoint p = e.At(j);
-    if (!p.none && p.point >= 0 && p.point < gridSize) known.set(static_cast<size_t>(p.point));
+    if (!p.none && InGrid(p.point)) known.set(static_cast<size_t>(p.point));
   }
   for (int i = 0; i < 4; ++i) r.patRect[i] = e.Lead(i);
   // The rectangle: low column, low row, high column + 1, high row + 1; only board points hold stones.

@@ -10,8 +10,14 @@
 
 namespace go {
 
+// An entry of a record may name a cell outside the grid when its anchor
+// stands near the edge; the matchers read the maps only through these.
+inline bool InGrid(int p) { return p >= 0 && p < gridSize; }
+
 // A point's colour for a matcher: a point outside the grid is off the board.
-inline int ColourAt(const GameRecord& r, int p) { return p >= 0 && p < gridSize ? r.boardColour[p] : offBoard; }
+inline int ColourAt(const GameRecord& r, int p) { return InGrid(p) ? r.boardColour[p] : offBoard; }
+// A point's label: outside the grid that of a point off the board.
+inline int LabelAt(const GameRecord& r, int p) { return InGrid(p) ? r.groupLabel[p] : offBoardLabel; }
 
 inline bool HoldsColour(const GameRecord& r, int p, int colour) { return ColourAt(r, p) == colour; }
 inline bool IsEmptyAt(const GameRecord& r, int p) { return ColourAt(r, p) == empty; }
