@@ -120,7 +120,7 @@ class PatternTablesHidden {
   PatternTablesHidden(GameRecord& r, bool hide) : r_(r), hide_(hide) {
     if (!hide_) return;
     const auto tables = PatternTables(r_);
-    for (size_t t = firstMoveTable; t < tables.size(); ++t) {
+    for (size_t t = eyeShapeTableCount; t < tables.size(); ++t) {
       counts_[t] = tables[t]->recordCount;
       tables[t]->recordCount = 0;
     }
@@ -128,13 +128,12 @@ class PatternTablesHidden {
   ~PatternTablesHidden() {
     if (!hide_) return;
     const auto tables = PatternTables(r_);
-    for (size_t t = firstMoveTable; t < tables.size(); ++t) tables[t]->recordCount = counts_[t];
+    for (size_t t = eyeShapeTableCount; t < tables.size(); ++t) tables[t]->recordCount = counts_[t];
   }
   PatternTablesHidden(const PatternTablesHidden&) = delete;
   PatternTablesHidden& operator=(const PatternTablesHidden&) = delete;
 
  private:
-  static constexpr size_t firstMoveTable = 4;  // the four eye-shape tables come first in load order
   GameRecord& r_;
   bool hide_;
   std::array<int, 15> counts_{};

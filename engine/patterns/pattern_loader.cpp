@@ -169,14 +169,16 @@ PatternTable* TableWithId(GameRecord& r, int tableId) {
 // Takes 110 off an absolute value written in file coordinates; 0 stays 0.
 int FromFile(int v) { return v == 0 ? 0 : v - fileShift; }
 
+// Writes one value of image k at its copy cursor, within the copy area, and moves the cursor on.
+void WriteAtCursor(GameRecord& r, PatternTable& t, int k, int value) {
+  int& cursor = r.copyCursors[k - 1];
+  if (cursor >= 0 && cursor < t.copyArea) t.copies[k][cursor] = value;
+  ++cursor;
+}
+
 void WriteRectangleImages(GameRecord& r, PatternTable& t, const std::array<int, 4>& rect) {
   for (int k = 1; k < 8; ++k) {
-    const std::array<int, 4> image = RectangleImage(rect, k);
-    int& cursor = r.copyCursors[k - 1];
-    for (int value : image) {
-      if (cursor >= 0 && cursor < t.copyArea) t.copies[k][cursor] = value;
-      ++cursor;
-    }
+    for (int value : RectangleImage(rect, k)) WriteAtCursor(r, t, k, value);
   }
 }
 
@@ -281,8 +283,6 @@ bool LoadTables(GameRecord& r, std::span<PatternTable* const> tables, const std:
   return true;
 }
 
-constexpr size_t eyeTableCount = 4;  // the first four tables of the load order
-
 }  // namespace
 
 PatternFileReport LoadPatternFile(GameRecord& r, PatternTable& t, const std::filesystem::path& folder) {
@@ -344,11 +344,11 @@ PatternFileReport LoadPatternFile(GameRecord& r, PatternTable& t, const std::fil
 
 bool LoadEyeShapeFiles(GameRecord& r, const std::filesystem::path& folder) {
   const auto tables = PatternTables(r);
-  for (size_t i = 0; i < eyeTableCount; ++i) {
+  for (size_t i = 0; i < eyeShapeTableCount; ++i) {
     tables[i]->recordCount = 0;
     tables[i]->valueCount = 0;
   }
-  return LoadTables(r, std::span(tables).first(eyeTableCount), folder);
+  return LoadTables(r, std::span(tables).first(eyeShapeTableCount), folder);
 }
 
 void LoadPatternFiles(GameRecord& r, const std::filesystem::path& folder) {
@@ -356,7 +356,7 @@ void LoadPatternFiles(GameRecord& r, const std::filesystem::path& folder) {
   CheckEyeData(r);
   if (!complete || r.gameMode != againstComputer) return;
   const auto tables = PatternTables(r);
-  LoadTables(r, std::span(tables).subspan(eyeTableCount), folder);
+  LoadTables(r, std::span(tables).subspan(eyeShapeTableCount), folder);
 }
 
 void ExpandPatternSymmetries(GameRecord& r, int tableId) {
@@ -364,11 +364,7 @@ void ExpandPatternSymmetries(GameRecord& r, int tableId) {
 }
 
 void TransformPatternValue(GameRecord& r, PatternTable& t, int value, bool relative) {
-  for (int k = 1; k < 8; ++k) {
-    int& cursor = r.copyCursors[k - 1];
-    if (cursor >= 0 && cursor < t.copyArea) t.copies[k][cursor] = relative ? RelativeImage(value, k) : AbsoluteImage(value, k);
-    ++cursor;
-  }
+  for (int k = 1; k < 8; ++k) WriteAtCursor(r, t, k, relative ? RelativeImage(value, k) : AbsoluteImage(value, k));
 }
 
 void CheckEyeData(const GameRecord& r) {

@@ -2,6 +2,7 @@
 // every game start, their seven images, and the checks that report empty tables.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ inline const std::filesystem::path defaultPatternFolder = "myschool";
 
 // The start of every text the loader shows about a file it could not read as written.
 inline constexpr std::string_view patternFileErrorText = "pattern file error: ";
+
+// The four eye-shape tables come first in the load order (PatternTables), the
+// eleven move tables after them.
+inline constexpr size_t eyeShapeTableCount = 4;
 
 // A game start's load: the four eye-shape tables, the eye-data check and, in a
 // game against the computer, the eleven move tables. A missing file stops the
