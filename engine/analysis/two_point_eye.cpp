@@ -82,9 +82,8 @@ class TwoPointRegion {
       int f = 0;
       for (int which : {0, 1}) {
         const int q = Diagonal(k, which);
-        if (f == 0 && v_.Empty(q) && (v_.OwnWithLibs(AxisOuter(k, which), 1) || v_.OwnWithLibs(CrossOuter(k, which), 1))) {
-          f = q;
-        }
+        const bool ownInAtari = v_.OwnWithLibs(AxisOuter(k, which), 1) || v_.OwnWithLibs(CrossOuter(k, which), 1);
+        if (f == 0 && v_.Empty(q) && ownInAtari) f = q;
       }
       const auto neutral = [&](int which) {
         return v_.Neutral(Diagonal(k, which)) && !v_.Marked(AxisOuter(k, which)) && !v_.Marked(CrossOuter(k, which));
