@@ -2,10 +2,29 @@
 // opponent of the region, their marks, and the small questions every rule asks.
 #pragma once
 
+#include <initializer_list>
+
 #include "game/board_predicates.h"
 #include "game/board_primitives.h"
 
 namespace go {
+
+// A point of the region under evaluation (3900 in groupLabel).
+inline bool IsRegionPoint(const GameRecord& r, int p) { return r.groupLabel[p] == regionUnderEvaluation; }
+
+// Every / any of base + step, for the steps given, is a region point.
+inline bool AllRegion(const GameRecord& r, int base, std::initializer_list<int> steps) {
+  for (int step : steps) {
+    if (!IsRegionPoint(r, base + step)) return false;
+  }
+  return true;
+}
+inline bool AnyRegion(const GameRecord& r, int base, std::initializer_list<int> steps) {
+  for (int step : steps) {
+    if (IsRegionPoint(r, base + step)) return true;
+  }
+  return false;
+}
 
 // One evaluation of an enclosed region, seen from its owner O (eyeOwnerColour)
 // against X (eyeOpponentColour). A *marked* stone is one of a weak chain
@@ -46,7 +65,7 @@ struct EyeView {
   bool Neutral(int p) const { return r.groupLabel[p] == neutralRegion; }
   // An empty point on neither colour's side.
   bool EmptyOffTheSides(int p) const { return Empty(p) && r.groupLabel[p] < onNoSideBelow; }
-  bool Region(int p) const { return r.groupLabel[p] == regionUnderEvaluation; }
+  bool Region(int p) const { return IsRegionPoint(r, p); }
   bool Marked(int p) const { return r.regionMarks[p] != 0; }
   bool UnmarkedOpp(int p) const { return Opp(p) && !Marked(p); }
   bool MarkedOpp(int p) const { return Opp(p) && Marked(p); }
@@ -58,6 +77,11 @@ struct EyeView {
   bool Presses(int p, int q) const {
     const int sum = Colour(p) + Colour(q);
     return sum == opp || sum == opp + offBoard || sum == 2 * opp;
+  }
+  // The point p beyond a side code in direction d holds X, or the pair beside
+  // it across d presses.
+  bool PressedBeyond(int p, int d) const {
+    return Opp(p) || Presses(p - AcrossStep(d), p + AcrossStep(d));
   }
   // The end of a region shut by the pair: X - 50 or 2X.
   bool Shuts(int p, int q) const {

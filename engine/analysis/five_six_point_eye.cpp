@@ -1,22 +1,11 @@
 // Five- and six-point regions: the cross, the bulky five, the staggered five
 // and the flower six by their shape, and the 2x3 rectangle by its surroundings.
-#include <initializer_list>
-
 #include "engine/analysis/eye_region_evaluators.h"
 #include "engine/analysis/eye_region_view.h"
 #include "engine/core/shape_probes.h"
 
 namespace go {
 namespace {
-
-bool IsRegionPoint(const GameRecord& r, int p) { return r.groupLabel[p] == regionUnderEvaluation; }
-
-bool AllRegion(const GameRecord& r, int base, std::initializer_list<int> steps) {
-  for (int step : steps) {
-    if (!IsRegionPoint(r, base + step)) return false;
-  }
-  return true;
-}
 
 // The first point, E itself and then its region neighbours and diagonals, for
 // which isCentre holds; 0 when none.

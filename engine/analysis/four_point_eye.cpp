@@ -1,7 +1,6 @@
 // Four-point regions: the square and the T by their shape, and every other
 // four judged by its two ends, the pressure on it and its vital point.
 #include <array>
-#include <initializer_list>
 
 #include "engine/analysis/eye_region_evaluators.h"
 #include "engine/analysis/eye_region_view.h"
@@ -9,29 +8,15 @@
 namespace go {
 namespace {
 
-bool AllRegion(const EyeView& v, int base, std::initializer_list<int> steps) {
-  for (int step : steps) {
-    if (!v.Region(base + step)) return false;
-  }
-  return true;
-}
-
-bool AnyRegion(const EyeView& v, int base, std::initializer_list<int> steps) {
-  for (int step : steps) {
-    if (v.Region(base + step)) return true;
-  }
-  return false;
-}
-
 // The anchor S of a four that is neither a square nor a T: the middle of a
 // straight three where there is one, else a bend of the skewed shape.
 int FourPointAnchor(const EyeView& v, int e) {
-  if (AllRegion(v, e, {-21, -42, -63})) return e - 42;
-  if (AllRegion(v, e, {-1, -2, -3})) return e - 2;
-  if (AllRegion(v, e, {21, 42}) && AnyRegion(v, e, {63, 1, -1, 41, 43})) return e + 21;
-  if (AllRegion(v, e, {-21, -42}) && AnyRegion(v, e, {21, 1, -1, -43, -41})) return e - 21;
-  if (AllRegion(v, e, {1, 2}) && AnyRegion(v, e, {3, 21, -21, -19, 23})) return e + 1;
-  if (AllRegion(v, e, {-1, -2}) && AnyRegion(v, e, {1, 21, -21, -23, 19})) return e - 1;
+  if (AllRegion(v.r, e, {-21, -42, -63})) return e - 42;
+  if (AllRegion(v.r, e, {-1, -2, -3})) return e - 2;
+  if (AllRegion(v.r, e, {21, 42}) && AnyRegion(v.r, e, {63, 1, -1, 41, 43})) return e + 21;
+  if (AllRegion(v.r, e, {-21, -42}) && AnyRegion(v.r, e, {21, 1, -1, -43, -41})) return e - 21;
+  if (AllRegion(v.r, e, {1, 2}) && AnyRegion(v.r, e, {3, 21, -21, -19, 23})) return e + 1;
+  if (AllRegion(v.r, e, {-1, -2}) && AnyRegion(v.r, e, {1, 21, -21, -23, 19})) return e - 1;
   for (int dd : diagonalOffsets) {
     const int d = e + dd;
     if (v.Region(d) && (v.Region(e + XStepOf(dd)) || v.Region(e + YStepOf(dd))) &&
@@ -82,11 +67,6 @@ FourEnd ReadEnd(const EyeView& v, int point, std::array<int, 2> diagonals) {
   return end;
 }
 
-// The point p beyond a side code in direction d holds X, or the pair beside it presses.
-bool PressedBeyond(const EyeView& v, int p, int d) {
-  return v.Opp(p) || v.Presses(p - AcrossStep(d), p + AcrossStep(d));
-}
-
 // The two colours add up to X or 2X.
 bool OpponentPair(const EyeView& v, int p, int q) {
   const int sum = v.Colour(p) + v.Colour(q);
@@ -110,7 +90,7 @@ class FourPointRegion {
 
   int EndValue() {
     for (const FourShape& shape : fourShapes) {
-      if (!AllRegion(v_, s_, {shape.others[0], shape.others[1], shape.others[2]})) continue;
+      if (!AllRegion(r_, s_, {shape.others[0], shape.others[1], shape.others[2]})) continue;
       const FourEnd nearEnd = ReadEnd(v_, S(shape.nearEnd), {S(shape.nearDiagonals[0]), S(shape.nearDiagonals[1])});
       const FourEnd farEnd = ReadEnd(v_, S(shape.farEnd), {S(shape.farDiagonals[0]), S(shape.farDiagonals[1])});
       int value = 4 - (nearEnd.closed ? 1 : 0) - (farEnd.closed ? 1 : 0);
@@ -142,7 +122,7 @@ class FourPointRegion {
       --value;
     };
     for (int d : neighbourOffsets) {
-      if (v_.OnSide(S(d)) && PressedBeyond(v_, S(2 * d), d)) fire(S(d));
+      if (v_.OnSide(S(d)) && v_.PressedBeyond(S(2 * d), d)) fire(S(d));
     }
     for (int dd : diagonalOffsets) {
       const int diagonal = S(dd);
@@ -154,20 +134,20 @@ class FourPointRegion {
       }
     }
     for (int d : neighbourOffsets) {
-      if (v_.Region(S(d)) && v_.OnSide(S(2 * d)) && PressedBeyond(v_, S(3 * d), d)) fire(S(2 * d));
+      if (v_.Region(S(d)) && v_.OnSide(S(2 * d)) && v_.PressedBeyond(S(3 * d), d)) fire(S(2 * d));
     }
     for (int dd : {20, 22, -20, -22}) {
       const int diagonal = S(dd);
       if (!v_.Region(diagonal)) continue;
       for (int step : {XStepOf(dd), YStepOf(dd)}) {
         const int n = diagonal + step;
-        if (v_.OnSide(n) && PressedBeyond(v_, n + step, step)) fire(n);
+        if (v_.OnSide(n) && v_.PressedBeyond(n + step, step)) fire(n);
       }
       break;
     }
-    if (v_.Empty(S(21)) && v_.Empty(S(42)) && v_.OnSide(S(63)) && PressedBeyond(v_, S(84), 21)) {
+    if (v_.Empty(S(21)) && v_.Empty(S(42)) && v_.OnSide(S(63)) && v_.PressedBeyond(S(84), 21)) {
       fire(S(63));
-    } else if (v_.Empty(S(1)) && v_.Empty(S(2)) && v_.OnSide(S(3)) && PressedBeyond(v_, S(4), 1)) {
+    } else if (v_.Empty(S(1)) && v_.Empty(S(2)) && v_.OnSide(S(3)) && v_.PressedBeyond(S(4), 1)) {
       fire(S(3));
     }
     return value;
@@ -316,7 +296,7 @@ class FourPointRegion {
 }  // namespace
 
 bool IsSquareRegion(const GameRecord& r, int e) {
-  const auto region = [&](int p) { return r.groupLabel[p] == regionUnderEvaluation; };
+  const auto region = [&](int p) { return IsRegionPoint(r, p); };
   if (region(e + 1) && ((region(e + 21) && region(e + 22)) || (region(e - 21) && region(e - 20)))) return true;
   return region(e - 1) && ((region(e - 21) && region(e - 22)) || (region(e + 21) && region(e + 20)));
 }
@@ -326,7 +306,7 @@ bool MarkTShapeCentre(GameRecord& r, int e) {
   int c = e;
   for (int d : neighbourOffsets) {
     const int p = AcrossStep(d);
-    if (v.Region(e + d) && AnyRegion(v, e, {d - p, d + p, 2 * d})) {
+    if (v.Region(e + d) && AnyRegion(v.r, e, {d - p, d + p, 2 * d})) {
       c = e + d;
       break;
     }

@@ -44,6 +44,14 @@ class OnePointEye {
   int OuterX(int q) const { return q + XStepOf(q - e_); }
   int OuterY(int q) const { return q + YStepOf(q - e_); }
 
+  // One of the three points beyond the neighbour E + d (the two beside it
+  // across d and the one further out) is marked.
+  bool MarkedBeyond(int d) const {
+    const int n = e_ + d;
+    const int p = AcrossStep(d);
+    return v_.Marked(n - p) || v_.Marked(n + p) || v_.Marked(n + d);
+  }
+
   bool AllNeighboursOccupied() const {
     for (int d : neighbourOffsets) {
       if (v_.Empty(e_ + d)) return false;
@@ -126,10 +134,8 @@ class OnePointEye {
     }
     int b = 0;
     for (int d : neighbourOffsets) {
-      const int n = e_ + d;
-      const int p = AcrossStep(d);
-      if (v_.Empty(n) && (v_.Marked(n - p) || v_.Marked(n + p) || v_.Marked(n + d))) {
-        b = n;
+      if (v_.Empty(e_ + d) && MarkedBeyond(d)) {
+        b = e_ + d;
         break;
       }
     }
@@ -512,10 +518,8 @@ class OnePointEye {
     if (armed_ && value_ == 1) return ArmedFinalRule();
     if (value_ == 2) {
       for (int d : neighbourOffsets) {
-        const int n = e_ + d;
-        const int p = AcrossStep(d);
-        if (v_.OnSide(n) && (v_.Marked(n - p) || v_.Marked(n + p) || v_.Marked(n + d))) {
-          v_.MarkEye(n);
+        if (v_.OnSide(e_ + d) && MarkedBeyond(d)) {
+          v_.MarkEye(e_ + d);
           return dependentEye;
         }
       }

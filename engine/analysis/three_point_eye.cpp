@@ -176,14 +176,14 @@ class ThreePointRegion {
     for (int i = 0; i < armCount_; ++i) {
       const int d = arms_[i];
       const int a = c_ + d;
-      if (v_.OnSide(a + d) && PressedBeyond(a + 2 * d, d)) {
+      if (v_.OnSide(a + d) && v_.PressedBeyond(a + 2 * d, d)) {
         if (q == 2) v_.MarkEye(a + d);
         return true;
       }
     }
     // A side of the centre with the side code and the opponent beyond it.
     for (int d : neighbourOffsets) {
-      if (v_.OnSide(c_ + d) && PressedBeyond(c_ + 2 * d, d)) {
+      if (v_.OnSide(c_ + d) && v_.PressedBeyond(c_ + 2 * d, d)) {
         v_.Put(c_, q == 3 && !v_.ownerMoves ? pressedCentreMark : v_.vitalMark);
         return true;
       }
@@ -206,11 +206,6 @@ class ThreePointRegion {
       }
     }
     return false;
-  }
-
-  // The point p beyond a side code in direction d holds X, or the pair beside it presses.
-  bool PressedBeyond(int p, int d) const {
-    return v_.Opp(p) || v_.Presses(p - AcrossStep(d), p + AcrossStep(d));
   }
 
   int Adjustments(int w) const {

@@ -55,6 +55,10 @@ class TwoPointRegion {
   int Diagonal(int k, int which) const { return End(k) + (which == 0 ? -u_ : u_); }
   // The end diagonal of end k on the side sigma (-1 or +1) of the pair.
   int DiagonalOnSide(int k, int sigma) const { return End(k) + sigma * u_; }
+  // The outer points of an end diagonal: one further out along the pair, one
+  // further out across it.
+  int AxisOuter(int k, int which) const { return Diagonal(k, which) + Out(k); }
+  int CrossOuter(int k, int which) const { return Diagonal(k, which) + (which == 0 ? -u_ : u_); }
   bool Open(int k) const { return open_[k - 1]; }
   bool AnyOpen() const { return open_[0] || open_[1]; }
 
@@ -78,13 +82,11 @@ class TwoPointRegion {
       int f = 0;
       for (int which : {0, 1}) {
         const int q = Diagonal(k, which);
-        const int cross = q + (which == 0 ? -u_ : u_);
-        if (f == 0 && v_.Empty(q) && (v_.OwnWithLibs(q + Out(k), 1) || v_.OwnWithLibs(cross, 1))) f = q;
+        const bool ownInAtari = v_.OwnWithLibs(AxisOuter(k, which), 1) || v_.OwnWithLibs(CrossOuter(k, which), 1);
+        if (f == 0 && v_.Empty(q) && ownInAtari) f = q;
       }
       const auto neutral = [&](int which) {
-        const int q = Diagonal(k, which);
-        const int cross = q + (which == 0 ? -u_ : u_);
-        return v_.Neutral(q) && !v_.Marked(q + Out(k)) && !v_.Marked(cross);
+        return v_.Neutral(Diagonal(k, which)) && !v_.Marked(AxisOuter(k, which)) && !v_.Marked(CrossOuter(k, which));
       };
       const int sum = v_.Colour(first) + v_.Colour(second);
       if ((sum == v_.opp || sum == offBoard) && (neutral(0) || neutral(1))) {
@@ -398,8 +400,8 @@ class TwoPointRegion {
         const int sigma = which == 0 ? -1 : 1;
         const int ka = Diagonal(k, which);
         const int kb = Diagonal(k, 1 - which);
-        const int axisOuter = ka + Out(k);
-        const int crossOuter = ka + sigma * u_;
+        const int axisOuter = AxisOuter(k, which);
+        const int crossOuter = CrossOuter(k, which);
         const bool wall = v_.Empty(ka) && v_.Opp(kb) && v_.Own(Point(k) + sigma * u_) &&
                           v_.Own(Point(k) + 2 * sigma * u_);
         if (!wall) continue;
