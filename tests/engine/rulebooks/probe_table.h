@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/rulebooks/two_liberty_fixture.h"
@@ -37,6 +39,20 @@ using ProbeCall = std::function<int(GameRecord&, const std::vector<int>& points)
 inline int LastStoneOf(const std::string& diagram) {
   const std::vector<int> blacks = DiagramStones(diagram, black);
   return blacks.empty() ? DiagramStones(diagram, white).at(0) : blacks.front();
+}
+
+// The call of f with the record, the leading arguments given, then the case's
+// points in their order: Asked(BlockLadderProbe, black, white) asks
+// BlockLadderProbe(r, black, white, p[0], p[1], p[2]).
+template <typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall Asked(Answer (*f)(Record&, Parameters...), Leading... leading) {
+  static_assert(sizeof...(Leading) <= sizeof...(Parameters));
+  constexpr std::size_t pointCount = sizeof...(Parameters) - sizeof...(Leading);
+  return [f, leading...](GameRecord& r, const std::vector<int>& p) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return static_cast<int>(f(r, leading..., p.at(I)...));
+    }(std::make_index_sequence<pointCount>{});
+  };
 }
 
 // Runs every case in each of the symmetries; answersPoint: the expected value
