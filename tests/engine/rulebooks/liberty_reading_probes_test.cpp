@@ -86,9 +86,7 @@ TEST(TouchesCapturableShortChain, AShortWhiteChainMarkedCapturableOtherThanX) {
        Labels({{5, 4, -1}})},
       {"two liberties", Edited(whiteInAtariAbove, {{6, 4, "."}}), {{5, 5}, {7, 7}}, 1, Labels({{5, 4, -1}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TouchesCapturableShortChain(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(TouchesCapturableShortChain, white));
 }
 
 // Black's (5,4) with two liberties above the point t = (5,5); white's (4,4),

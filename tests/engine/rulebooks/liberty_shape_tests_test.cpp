@@ -135,9 +135,7 @@ TEST(HasNoWeakNeighbourNorEyeLiberty, RefusesAWeakWhiteNeighbourAndAnEyeWhiteCan
       {"the white neighbour not weak", whiteInAtariAbove, {{5, 5}}, 1},
       {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, caughtTwoLibertyLabel}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasNoWeakNeighbourNorEyeLiberty(r, white, ChainOf(r, p[0]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasNoWeakNeighbourNorEyeLiberty, white));
 }
 
 // Black's (5,5) with (4,5) behind it and (4,6) beside that one: the ground
@@ -218,9 +216,7 @@ TEST(HasNoDeadMarkNeighbour, RefusesAWhiteNeighbourLabelledFromMinus14ToMinus1) 
       {"another chain asked", whiteInAtariAbove, {{4, 4}}, 0, Labels({{5, 4, -1}})},
       {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, -1}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasNoDeadMarkNeighbour(r, white, ChainOf(r, p[0]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasNoDeadMarkNeighbour, white));
 }
 
 // Black's third-line stone (3,5) at the foot of its column (3,4), (3,3),

@@ -42,17 +42,31 @@ inline int LastStoneOf(const std::string& diagram) {
 }
 
 // The call of f with the record, the leading arguments given, then the case's
-// points in their order: Asked(BlockLadderProbe, black, white) asks
+// points in their order, each read through argument (the point itself, or its
+// chain): Asked(BlockLadderProbe, black, white) asks
 // BlockLadderProbe(r, black, white, p[0], p[1], p[2]).
-template <typename Record, typename Answer, typename... Parameters, typename... Leading>
-ProbeCall Asked(Answer (*f)(Record&, Parameters...), Leading... leading) {
+template <typename Argument, typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall AskedThrough(Argument argument, Answer (*f)(Record&, Parameters...), Leading... leading) {
   static_assert(sizeof...(Leading) <= sizeof...(Parameters));
   constexpr std::size_t pointCount = sizeof...(Parameters) - sizeof...(Leading);
-  return [f, leading...](GameRecord& r, const std::vector<int>& p) {
+  return [=](GameRecord& r, const std::vector<int>& p) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return static_cast<int>(f(r, leading..., p.at(I)...));
+      return static_cast<int>(f(r, leading..., argument(r, p.at(I))...));
     }(std::make_index_sequence<pointCount>{});
   };
+}
+
+// The call of f with the case's points as they stand.
+template <typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall Asked(Answer (*f)(Record&, Parameters...), Leading... leading) {
+  return AskedThrough([](const GameRecord&, int point) { return point; }, f, leading...);
+}
+
+// The same with the chains through the case's points: AskedOfChains(ChainAvoidsChain)
+// asks ChainAvoidsChain(r, ChainOf(r, p[0]), ChainOf(r, p[1])).
+template <typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall AskedOfChains(Answer (*f)(Record&, Parameters...), Leading... leading) {
+  return AskedThrough([](const GameRecord& r, int point) { return ChainOf(r, point); }, f, leading...);
 }
 
 // Runs every case in each of the symmetries; answersPoint: the expected value

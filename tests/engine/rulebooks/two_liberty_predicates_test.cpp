@@ -53,9 +53,7 @@ TEST(NoWeakDeadMarkNeighbour, RefusesAWeakShortStoneOfTheColourOutsideTheChainLe
       {"the weak stone's chain left out", whiteAboveChain, {{5, 5}, {5, 4}}, 1, weak},
       {"no chain asked", whiteAboveChain, {{7, 7}, {7, 7}}, 1, weak},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return NoWeakDeadMarkNeighbour(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(NoWeakDeadMarkNeighbour, white));
 }
 
 // White's (5,4) between black's (4,4) and (6,4): two liberties, one of them (5,5).
@@ -100,9 +98,7 @@ TEST(ChainAvoidsChain, FalseWhenAStoneOfTheSecondTouchesTheFirst) {
       {"the first is no chain", touchingChains, {{6, 6}, {5, 5}}, 1},
       {"the second is no chain", touchingChains, {{4, 4}, {6, 6}}, 1},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return ChainAvoidsChain(r, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(ChainAvoidsChain));
 }
 
 // White's (5,4) in atari at (5,3) beside black's chain (5,5)-(5,6).
@@ -125,9 +121,7 @@ TEST(HasOtherAtariNeighbour, NeedsAnUnprotectedAtariNeighbourOtherThanTheOneLeft
       {"another chain asked", whiteInAtari, {{4, 4}, {7, 7}}, 1},
       {"no chain asked", whiteInAtari, {{7, 7}, {7, 7}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasOtherAtariNeighbour(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasOtherAtariNeighbour, white));
 }
 
 // White's (4,5) and black's (6,5) beside the point (5,5).
