@@ -2,6 +2,8 @@
 // point, whose it is, which chain it belongs to, and what its label says.
 #pragma once
 
+#include <initializer_list>
+
 #include "game/codes.h"
 #include "game/record.h"
 
@@ -11,6 +13,14 @@ namespace go {
 
 // True when p is an empty point: no stone, no probe block, not off the board.
 inline bool IsEmpty(const GameRecord& r, int p) { return r.boardColour[p] == empty; }
+
+// True when every one of the points is empty.
+inline bool AllEmptyPoints(const GameRecord& r, std::initializer_list<int> points) {
+  for (const int p : points) {
+    if (!IsEmpty(r, p)) return false;
+  }
+  return true;
+}
 
 // True when a black or a white stone stands on p.
 inline bool IsStone(const GameRecord& r, int p) { return r.boardColour[p] == black || r.boardColour[p] == white; }

@@ -52,13 +52,6 @@ int FirstNeighbourWithLiberties(const GameRecord& r, int a, int p, int libs) {
   return 0;
 }
 
-bool AllEmptyPoints(const GameRecord& r, std::initializer_list<int> points) {
-  for (const int p : points) {
-    if (!IsEmpty(r, p)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool HasFewDiagonalsOfColour(const GameRecord& r, int c, int p) {

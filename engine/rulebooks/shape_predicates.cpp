@@ -22,14 +22,6 @@ bool TouchesShortCaughtStone(const GameRecord& r, int colour, int chain, int few
   return TouchesShortLabelledStone(r, colour, chain, fewerThan, except, IsCaughtLabel);
 }
 
-// True when none of the points is occupied.
-bool AllEmptyPoints(const GameRecord& r, std::initializer_list<int> points) {
-  for (const int p : points) {
-    if (!IsEmpty(r, p)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool HasLabelledNeighbourStone(const GameRecord& r, int colour, int p) {

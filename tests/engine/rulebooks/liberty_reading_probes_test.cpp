@@ -60,8 +60,7 @@ TEST(HasFewDiagonalsOfColour, NoDiagonalOfTheColourOrOneAwayFromTheFirstLine) {
       {"one white diagonal on the first line", Edited(empty9, {{3, 2, "O"}}), {{4, 1}}, 0},
       {"a white stone beside, none diagonal, on the first line", Edited(empty9, {{3, 1, "O"}}), {{4, 1}}, 1},
   };
-  CheckProbeTable(cases,
-                  [](GameRecord& r, const std::vector<int>& p) { return HasFewDiagonalsOfColour(r, white, p[0]); });
+  CheckProbeTable(cases, Asked(HasFewDiagonalsOfColour, white));
 }
 
 // Black's (5,5)-(5,6) under white's (5,4), which black's (4,4) and (6,4)
@@ -87,9 +86,7 @@ TEST(TouchesCapturableShortChain, AShortWhiteChainMarkedCapturableOtherThanX) {
        Labels({{5, 4, -1}})},
       {"two liberties", Edited(whiteInAtariAbove, {{6, 4, "."}}), {{5, 5}, {7, 7}}, 1, Labels({{5, 4, -1}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TouchesCapturableShortChain(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(TouchesCapturableShortChain, white));
 }
 
 // Black's (5,4) with two liberties above the point t = (5,5); white's (4,4),
@@ -137,9 +134,7 @@ TEST(RemainingLibertyTest, TheLastLibertyGoodForWhiteAndNarrowForBlack) {
       {"black would have four liberties there", Edited(lastLibertyOnEdge, {{4, 1, "."}}), points, 0},
       {"white would be in atari there", Edited(lastLibertyOnEdge, {{6, 1, "X"}, {3, 1, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return RemainingLibertyTest(r, white, black, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(RemainingLibertyTest, white, black));
 }
 
 // Black's s = (4,2) beside white's (3,2) and black's n = (5,1) beside
@@ -159,9 +154,7 @@ TEST(BlockLadderProbe, WhitesBlockLaddersTheChain) {
       {"q occupied", Edited(blockLadder, {{5, 2, "O"}}), points, 0},
       {"s with three liberties beside the block", Edited(blockLadder, {{3, 2, "."}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return BlockLadderProbe(r, black, white, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(BlockLadderProbe, black, white));
 }
 
 // Black's s = (4,4) and n = (5,3) beside white's (5,2), (6,3) and (3,4):
@@ -187,9 +180,7 @@ TEST(BlockLadderProbe, BlacksStoneAtTheLastLibertyOfN) {
       {"black's stone at t would have two liberties: s caught", Edited(blockBesideShared, {{3, 3, "O"}}), points,
        1},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return BlockLadderProbe(r, black, white, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(BlockLadderProbe, black, white));
 }
 
 // Black's s = (5,5) and the jump stone (7,5), the cut points q1 = (5,4),
@@ -217,9 +208,7 @@ TEST(JumpCutProbe, TheCutPointNarrowForBlackOrTheChainRead) {
        Edited(jumpCut, {{4, 5, "O"}, {5, 7, "X"}, {4, 7, "O"}, {6, 7, "O"}}), points, 1},
       {"the last liberty without it", Edited(jumpCut, {{4, 5, "O"}, {4, 7, "O"}, {6, 7, "O"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(JumpCutProbe, black, white));
 }
 
 // The reads after the last liberty t = (5,6) of s: white's (4,5) leaves s
@@ -238,9 +227,7 @@ TEST(JumpCutProbe, TheThreeLibertyNeighbourOfTheLastLiberty) {
       {"g escapes to black's (6,8)", Edited(threeLibertyNeighbour, {{6, 8, "X"}}), points, 0},
       {"white's stone at t with two liberties: g not read", Edited(threeLibertyNeighbour, {{4, 6, "."}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(JumpCutProbe, black, white));
 }
 
 TEST(JumpCutProbe, TheReadsAfterTheThreeCutStones) {
@@ -262,9 +249,7 @@ TEST(JumpCutProbe, TheReadsAfterTheThreeCutStones) {
       {"black's (8,6) breaks the ladder", Edited(stepSevenRead, {{8, 6, "X"}}), points, 0},
       {"white's stone at p1 would have two liberties", Edited(stepSevenRead, {{7, 3, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return JumpCutProbe(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(JumpCutProbe, black, white));
 }
 
 // Black's s = (4,1) on the first line: white's cut at q3 = (5,1) beside
@@ -285,9 +270,7 @@ TEST(CutLadderProbe, WhitesCutLaddersTheChain) {
       {"a black stone in the ladder's path", Edited(cutLadder, {{2, 2, "X"}}), points, 0},
       {"s without a liberty besides q1 and q3", Edited(cutLadder, {{3, 1, "O"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return CutLadderProbe(r, black, white, p[0], p[1], p[2], p[3], p[4]);
-  });
+  CheckProbeTable(cases, Asked(CutLadderProbe, black, white));
 }
 
 TEST(CutLadderProbe, ThePartnerWithThreeLibertiesReadWhenTheLaddersFail) {
@@ -302,9 +285,7 @@ TEST(CutLadderProbe, ThePartnerWithThreeLibertiesReadWhenTheLaddersFail) {
       {"p escapes to black's (7,3)", Edited(partner, {{7, 3, "X"}}), points, 0},
       {"p with four liberties", Edited(partner, {{6, 1, "."}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return CutLadderProbe(r, black, white, p[0], p[1], p[2], p[3], p[4]);
-  });
+  CheckProbeTable(cases, Asked(CutLadderProbe, black, white));
 }
 
 // Black's s = (2,1) beside white's (3,1), with two liberties (1,1) and (2,2).
@@ -328,9 +309,7 @@ TEST(DoubleApproachLadder, TheFourStonesThenTheLadderOnTheTwoLiberties) {
       {"l1 occupied", Edited(cornerLadder, {{2, 2, "O"}}), points, 0},
       {"white would have one liberty at either", Edited(cornerLadder, {{3, 2, "X"}, {2, 3, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return DoubleApproachLadder(r, white, black, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
-  });
+  CheckProbeTable(cases, Asked(DoubleApproachLadder, white, black));
 }
 
 // Black's s = (5,5), the jump stone (7,5) across q2 = (6,5), q1 = (5,4)
@@ -485,8 +464,7 @@ TEST(DoubleApproachPoint, TheApproachPointOfTheFirstOfTwoDiagonalChains) {
        Steps({PointMark(6, 8, koMark), PointMark(8, 8, koMark)})},
       {"both approach points from one diagonal chain", oneDiagonal, {{7, 8}}, 0},
   };
-  CheckPointTable(cases,
-                  [](GameRecord& r, const std::vector<int>& p) { return DoubleApproachPoint(r, white, black, p[0]); });
+  CheckPointTable(cases, Asked(DoubleApproachPoint, white, black));
 }
 
 // The same shape three lines up, white's (7,7) under s = (7,5)-(7,6): after
@@ -513,8 +491,7 @@ TEST(DoubleApproachPoint, ABreakerStoneStopsTheLadder) {
   const std::vector<ProbeCase> cases = {
       {"black's (9,6) breaks it", Edited(doubleApproachAbove, {{9, 6, "X"}}), {{7, 5}}, 0},
   };
-  CheckPointTable(cases,
-                  [](GameRecord& r, const std::vector<int>& p) { return DoubleApproachPoint(r, white, black, p[0]); });
+  CheckPointTable(cases, Asked(DoubleApproachPoint, white, black));
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ TEST(IsCapturableAfterAttackerPair, BlackCaughtAfterWhitesTwoStones) {
       {"q1 occupied", Edited(firstLinePoint, {{2, 2, "O"}}), {{2, 1}, {2, 2}, {3, 1}}, 0},
       {"three liberties left in the open", firstLinePoint, {{5, 5}, {5, 4}, {9, 1}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return IsCapturableAfterAttackerPair(r, white, black, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(IsCapturableAfterAttackerPair, white, black));
 }
 
 // Black's (1,5) on the edge: with (2,5) blocked its liberties (1,4) and (1,6)
@@ -66,9 +64,7 @@ TEST(TrialStoneLibertyTest, TwoNarrowLibertiesAwayFromShortWhiteChains) {
       {"the stone on the second line: liberties worth five", Edited(edgeStone, {{1, 5, "."}, {2, 5, "X"}}),
        {{3, 5}, {2, 5}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TrialStoneLibertyTest(r, white, black, p[0], p[1]);
-  });
+  CheckProbeTable(cases, Asked(TrialStoneLibertyTest, white, black));
 }
 
 // White's (5,4) between black's (4,4) and (6,4): two liberties, (5,3) and (5,5).
@@ -88,9 +84,7 @@ TEST(TouchesShortChainWithLiberty, NeedsAShortChainOfTheColourWithAnAtariPoint) 
       {"three liberties", Edited(shortWhiteAbove, {{6, 4, "."}}), {{5, 5}}, 0, entry},
       {"the chain only diagonal", shortWhiteAbove, {{6, 5}}, 0, entry},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TouchesShortChainWithLiberty(r, white, p[0]);
-  });
+  CheckProbeTable(cases, Asked(TouchesShortChainWithLiberty, white));
 }
 
 // Black's (1,2) beside the corner, white's (2,3): with (2,2) blocked its
@@ -112,9 +106,7 @@ TEST(AtariSideOfTwoLiberties, TheFreeOneOfTwoNarrowLiberties) {
       {"one liberty worth four", Edited(besideCorner, {{2, 3, "."}, {9, 9, "O"}}), points, 0,
        PointMark(1, 1, koMark)},
   };
-  CheckPointTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return AtariSideOfTwoLiberties(r, black, p[0], p[1]);
-  });
+  CheckPointTable(cases, Asked(AtariSideOfTwoLiberties, black));
 }
 
 // Black's corner chain (2,1)-(2,2)-(1,2) around the corner point (1,1).
@@ -143,9 +135,7 @@ TEST(HasNoWeakNeighbourNorEyeLiberty, RefusesAWeakWhiteNeighbourAndAnEyeWhiteCan
       {"the white neighbour not weak", whiteInAtariAbove, {{5, 5}}, 1},
       {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, caughtTwoLibertyLabel}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasNoWeakNeighbourNorEyeLiberty(r, white, ChainOf(r, p[0]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasNoWeakNeighbourNorEyeLiberty, white));
 }
 
 // Black's (5,5) with (4,5) behind it and (4,6) beside that one: the ground
@@ -185,7 +175,7 @@ TEST(LooseStoneTest, AStoneBehindWithOpenGroundOrALoneStoneWithoutHangingDiagona
       {"the diagonal behind an occupied point", Edited(loneStone, {{4, 4, "X"}, {4, 5, "O"}}), {{5, 5}}, 1},
       {"the diagonal's row point occupied", Edited(loneStone, {{4, 4, "X"}, {5, 4, "O"}}), {{5, 5}}, 1},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) { return LooseStoneTest(r, black, p[0]); });
+  CheckProbeTable(cases, Asked(LooseStoneTest, black));
 }
 
 // Black's (5,5) of the unit labelled 1, white's (5,3) two points above it.
@@ -214,10 +204,7 @@ TEST(UnitFacesNoWeakChain, RefusesAWeakWhiteStoneBesideOrAcrossOneEmptyPoint) {
       {"stones of another label", whiteTwoAway, {{5, 5}}, 1,
        Labels({{5, 3, caughtTwoLibertyLabel}, {5, 5, 2}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    (void)p;
-    return UnitFacesNoWeakChain(r, white, fixtureLabel);
-  });
+  CheckProbeTable(cases, Asked(UnitFacesNoWeakChain, white, fixtureLabel));
 }
 
 TEST(HasNoDeadMarkNeighbour, RefusesAWhiteNeighbourLabelledFromMinus14ToMinus1) {
@@ -229,9 +216,7 @@ TEST(HasNoDeadMarkNeighbour, RefusesAWhiteNeighbourLabelledFromMinus14ToMinus1) 
       {"another chain asked", whiteInAtariAbove, {{4, 4}}, 0, Labels({{5, 4, -1}})},
       {"no chain", whiteInAtariAbove, {{8, 8}}, 1, Labels({{5, 4, -1}})},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasNoDeadMarkNeighbour(r, white, ChainOf(r, p[0]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasNoDeadMarkNeighbour, white));
 }
 
 // Black's third-line stone (3,5) at the foot of its column (3,4), (3,3),
@@ -259,7 +244,7 @@ TEST(ThirdLineShape, TheShapeHoldsAndNoCapturableWhiteChainTouches) {
       {"a stone on the open ground above", Edited(thirdLineColumn, {{1, 3, "O"}}), {{3, 5}}, 0},
       {"an empty point", thirdLineColumn, {{2, 5}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) { return ThirdLineShape(r, p[0]); });
+  CheckProbeTable(cases, Asked(ThirdLineShape));
 }
 
 // Black's column (3,5) to (3,2) with (2,2) beside its end, the ground
@@ -300,7 +285,7 @@ TEST(SecondLineShape, TheColumnWithItsEndClosedOrNarrow) {
       {"the column reaching the edge: (0,-3) and (-2,-3) off the board",
        ". . X . . .\n. . X . . .\n. . X . . .\n. . . . . .\n. . . . . .", {{3, 3}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) { return SecondLineShape(r, black, p[0]); });
+  CheckProbeTable(cases, Asked(SecondLineShape, black));
 }
 
 // Black's chain (5,1)-(6,1)-(7,1)-(7,2)-(7,3) along the edge, hemmed in by
@@ -325,9 +310,7 @@ TEST(JumpNetPattern, AnOpenSideWithTheChainBeyondAndAFarPointOfThreeLiberties) {
       {"white cannot escape after the blocks", Edited(jumpNet, {{3, 1, "X"}}), points, 0},
       {"q not beside s", jumpNet, {{6, 2}, {5, 1}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return JumpNetPattern(r, black, white, p[0], p[1]);
-  });
+  CheckProbeTable(cases, Asked(JumpNetPattern, black, white));
 }
 
 // Black's (2,1) and (8,1) on the first line, each with two liberties beside
@@ -356,9 +339,7 @@ TEST(LadderAfterThreeStones, TheExaminedStoneAndThenItsPartnerCaught) {
       {"white's stone at r2 would get two", Edited(twoEdgeStones, {{3, 3, "X"}, {4, 2, "X"}}), points, 0},
       {"white's stone at r1 would get two", Edited(twoEdgeStones, {{7, 3, "X"}, {6, 2, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return LadderAfterThreeStones(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(LadderAfterThreeStones, black, white));
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/rulebooks/two_liberty_fixture.h"
@@ -37,6 +39,34 @@ using ProbeCall = std::function<int(GameRecord&, const std::vector<int>& points)
 inline int LastStoneOf(const std::string& diagram) {
   const std::vector<int> blacks = DiagramStones(diagram, black);
   return blacks.empty() ? DiagramStones(diagram, white).at(0) : blacks.front();
+}
+
+// The call of f with the record, the leading arguments given, then the case's
+// points in their order, each read through argument (the point itself, or its
+// chain): Asked(BlockLadderProbe, black, white) asks
+// BlockLadderProbe(r, black, white, p[0], p[1], p[2]).
+template <typename Argument, typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall AskedThrough(Argument argument, Answer (*f)(Record&, Parameters...), Leading... leading) {
+  static_assert(sizeof...(Leading) <= sizeof...(Parameters));
+  constexpr std::size_t pointCount = sizeof...(Parameters) - sizeof...(Leading);
+  return [=](GameRecord& r, const std::vector<int>& p) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return static_cast<int>(f(r, leading..., argument(r, p.at(I))...));
+    }(std::make_index_sequence<pointCount>{});
+  };
+}
+
+// The call of f with the case's points as they stand.
+template <typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall Asked(Answer (*f)(Record&, Parameters...), Leading... leading) {
+  return AskedThrough([](const GameRecord&, int point) { return point; }, f, leading...);
+}
+
+// The same with the chains through the case's points: AskedOfChains(ChainAvoidsChain)
+// asks ChainAvoidsChain(r, ChainOf(r, p[0]), ChainOf(r, p[1])).
+template <typename Record, typename Answer, typename... Parameters, typename... Leading>
+ProbeCall AskedOfChains(Answer (*f)(Record&, Parameters...), Leading... leading) {
+  return AskedThrough([](const GameRecord& r, int point) { return ChainOf(r, point); }, f, leading...);
 }
 
 // Runs every case in each of the symmetries; answersPoint: the expected value

@@ -31,9 +31,7 @@ TEST(HasLabelledNeighbourStone, NeedsABesideStoneOfTheColourWithALabelAboveZero)
       {"label 0", stoneAbove, {{5, 5}}, 0, Labels({{5, 4, 0}})},
       {"the stone diagonal", Edited(stoneAbove, {{5, 4, "."}, {4, 4, "X"}}), {{5, 5}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasLabelledNeighbourStone(r, black, p[0]);
-  });
+  CheckProbeTable(cases, Asked(HasLabelledNeighbourStone, black));
 }
 
 // Black's (5,5)-(5,6) beside white's (5,4), which black's (4,4) leaves two liberties.
@@ -55,9 +53,7 @@ TEST(NoWeakDeadMarkNeighbour, RefusesAWeakShortStoneOfTheColourOutsideTheChainLe
       {"the weak stone's chain left out", whiteAboveChain, {{5, 5}, {5, 4}}, 1, weak},
       {"no chain asked", whiteAboveChain, {{7, 7}, {7, 7}}, 1, weak},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return NoWeakDeadMarkNeighbour(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(NoWeakDeadMarkNeighbour, white));
 }
 
 // White's (5,4) between black's (4,4) and (6,4): two liberties, one of them (5,5).
@@ -102,9 +98,7 @@ TEST(ChainAvoidsChain, FalseWhenAStoneOfTheSecondTouchesTheFirst) {
       {"the first is no chain", touchingChains, {{6, 6}, {5, 5}}, 1},
       {"the second is no chain", touchingChains, {{4, 4}, {6, 6}}, 1},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return ChainAvoidsChain(r, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(ChainAvoidsChain));
 }
 
 // White's (5,4) in atari at (5,3) beside black's chain (5,5)-(5,6).
@@ -127,9 +121,7 @@ TEST(HasOtherAtariNeighbour, NeedsAnUnprotectedAtariNeighbourOtherThanTheOneLeft
       {"another chain asked", whiteInAtari, {{4, 4}, {7, 7}}, 1},
       {"no chain asked", whiteInAtari, {{7, 7}, {7, 7}}, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return HasOtherAtariNeighbour(r, white, ChainOf(r, p[0]), ChainOf(r, p[1]));
-  });
+  CheckProbeTable(cases, AskedOfChains(HasOtherAtariNeighbour, white));
 }
 
 // White's (4,5) and black's (6,5) beside the point (5,5).
@@ -175,8 +167,7 @@ TEST(AdjacentStonesCount, AddsTheChainSizesOfEachNeighbourOfTheColour) {
       {"the chain touching once", Edited(stonesAround, {{4, 5, "."}}), {{5, 5}}, 2 + 1},
       {"only white beside", Edited(stonesAround, {{5, 4, "."}, {4, 5, "."}, {5, 6, "."}}), {{5, 5}}, 0},
   };
-  CheckProbeTable(cases,
-                  [](GameRecord& r, const std::vector<int>& p) { return AdjacentStonesCount(r, black, p[0]); });
+  CheckProbeTable(cases, Asked(AdjacentStonesCount, black));
 }
 
 // Black's (5,5) under white's (5,4): blocked at (4,5) and (5,6), its last
@@ -235,9 +226,7 @@ TEST(EscapesAfterThreeBlocks, WhiteOnTheLastLibertyOfTheBlockedChain) {
        ChainEntry(&GameRecord::koShapeFlag, 7, 5, 1)},
       {"the stone in atari not a ko", blockedBesideAtari, centre, 0, ChainEntry(&GameRecord::koShapeFlag, 7, 5, 0)},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return EscapesAfterThreeBlocks(r, white, p[0], p[1], p[2], p[3]);
-  });
+  CheckProbeTable(cases, Asked(EscapesAfterThreeBlocks, white));
 }
 
 // Black's column (3,5), (3,3), (3,2) with (2,2) beside its end: a black
@@ -262,9 +251,7 @@ TEST(SecondLineShapeAfterMove, TheStoneMakesTheShapeAndNoWeakWhiteStoneTouches) 
       {"a weak short white stone touches the chain", weakBeside, points, 0, Labels({{4, 3, caughtTwoLibertyLabel}})},
       {"the short white stone not marked", weakBeside, points, 1},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return SecondLineShapeAfterMove(r, black, white, p[0], p[1]);
-  });
+  CheckProbeTable(cases, Asked(SecondLineShapeAfterMove, black, white));
 }
 
 // Black's stone at (5,5) would have three liberties beside white's (5,6).
@@ -300,9 +287,7 @@ TEST(TwoPointBlockRead, ThreeLibertiesLeaveAnUnmarkedLastOne) {
       {"two liberties", Edited(blockBetween, {{5, 4, "O"}}), points, 0},
       {"four liberties on open ground: no two-move capture", Edited(blockBetween, {{5, 6, "."}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TwoPointBlockRead(r, black, white, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(TwoPointBlockRead, black, white));
 }
 
 TEST(TwoPointBlockRead, FourLibertiesAreReadForTheTwoMoveCapture) {
@@ -314,9 +299,7 @@ TEST(TwoPointBlockRead, FourLibertiesAreReadForTheTwoMoveCapture) {
        Edited(blockOnSecondLine, {{3, 2, "."}, {4, 3, "."}, {9, 9, "O"}}), points, 0},
       {"a liberty where white would have two", Edited(blockOnSecondLine, {{7, 2, "X"}, {6, 3, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return TwoPointBlockRead(r, black, white, p[0], p[1], p[2]);
-  });
+  CheckProbeTable(cases, Asked(TwoPointBlockRead, black, white));
 }
 
 // Black's s1 (3,5) and s2 (7,5), white's move (5,3) answered at (5,4), the
@@ -348,9 +331,7 @@ TEST(FlankingAttackRead, AStoneWithTwoLibertiesBeyondAnOpenDiagonal) {
       {"white's move cramped", Edited(flanking, {{5, 2, "X"}, {4, 3, "X"}, {6, 3, "X"}}), points, 0},
       {"both diagonals cramped", Edited(flanking, {{5, 6, "X"}, {6, 7, "X"}, {4, 7, "X"}}), points, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(FlankingAttackRead, black, white));
 }
 
 TEST(FlankingAttackRead, AThreeLibertyStoneReadAfterTheMoveTheAnswerAndTheDiagonal) {
@@ -363,9 +344,7 @@ TEST(FlankingAttackRead, AThreeLibertyStoneReadAfterTheMoveTheAnswerAndTheDiagon
       {"caught after the three trial stones", threeLiberties, farAnswer, 1},
       {"black's answer beside it", threeLiberties, answerBeside, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(FlankingAttackRead, black, white));
 }
 
 TEST(FlankingAttackRead, TheSecondDiagonalReadWhenTheFirstFails) {
@@ -380,9 +359,7 @@ TEST(FlankingAttackRead, TheSecondDiagonalReadWhenTheFirstFails) {
       {"black's answer beside s1", bothThree, answerBeside, 0},
       {"s1 with four liberties: not read", Edited(bothThree, {{2, 5, "."}}), farAnswer, 0},
   };
-  CheckProbeTable(cases, [](GameRecord& r, const std::vector<int>& p) {
-    return FlankingAttackRead(r, black, white, p[0], p[1], p[2], p[3], p[4], p[5]);
-  });
+  CheckProbeTable(cases, Asked(FlankingAttackRead, black, white));
 }
 
 }  // namespace
