@@ -28,12 +28,6 @@ constexpr Corner cornersByColumn[4] = {{21, 1, 22}, {21, -1, 20}, {-21, 1, -20},
 // The corners turning round a point: +21/+1, +1/−21, −21/−1, −1/+21.
 constexpr Corner cornersByTurn[4] = {{21, 1, 22}, {1, -21, -20}, {-21, -1, -22}, {-1, 21, 20}};
 
-void SetLadder(GameRecord& r, int defender, int attacker, int target) {
-  r.ladderDefender = defender;
-  r.ladderAttacker = attacker;
-  r.ladderTarget = target;
-}
-
 // The neighbours of s that hold colour with `liberties` liberties, each chain
 // once: a neighbour is taken only when no earlier neighbour is in its chain.
 std::array<bool, 4> FlagNeighbours(const GameRecord& r, int s, int colour, int liberties, bool skipMarked) {
@@ -307,7 +301,7 @@ int FindLadderableGroupChain(GameRecord& r, int v, int a, int qv, int qa, int la
     const int y = LibertiesAfterMove(r, a, g);
     if (x <= 1 && y <= 1) return false;
     answer = WithReadingStones(r, r.moveCount, {{a, qa}, {v, qv}}, 0, [&](int top) {
-      SetLadder(r, v, a, rep);
+      AimLadder(r, v, a, rep);
       if (x > 1 && ReadLadder(r, g, f, top)) return f;
       if (y > 1 && ReadLadder(r, f, g, top)) return g;
       return 0;
@@ -341,7 +335,7 @@ int LadderableGroupChainValue(GameRecord& r, int a, int b, int L, int s) {
     const bool y = LibertiesAfterMove(r, a, g) > 1;
     if (!x && !y) return false;
     const bool laddered = WithReadingStones(r, r.moveCount, {{b, L}}, 0, [&](int top) {
-      SetLadder(r, b, a, rep);
+      AimLadder(r, b, a, rep);
       return (x && ReadLadder(r, g, f, top)) || (y && ReadLadder(r, f, g, top));
     });
     if (laddered) value = r.chainSize[chain] + r.chainBonus[chain];

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "game/board_predicates.h"
 #include "game/board_primitives.h"
 #include "engine/core/ladder.h"
 #include "engine/core/reading_board.h"
@@ -13,19 +14,6 @@
 namespace go {
 
 namespace {
-
-void SetLadder(GameRecord& r, int defender, int attacker, int target) {
-  r.ladderDefender = defender;
-  r.ladderAttacker = attacker;
-  r.ladderTarget = target;
-}
-
-bool AllEmpty(const GameRecord& r, std::initializer_list<int> points) {
-  for (int p : points) {
-    if (!IsEmpty(r, p)) return false;
-  }
-  return true;
-}
 
 bool AnyOccupied(const GameRecord& r, std::initializer_list<PlacedStone> stones) {
   for (const PlacedStone& s : stones) {
@@ -62,7 +50,7 @@ bool IsCapturableIfPlayed(GameRecord& r, int a, int b, int listTop, int p) {
   const int c = ReadingLibertiesIfPlayed(r, b, a, l2);
   const int d = ReadingLibertiesIfPlayed(r, b, a, l1);
   if (c <= 1 && d <= 1) return false;
-  SetLadder(r, a, b, p);
+  AimLadder(r, a, b, p);
   // Atari at the second liberty first; an approach into self-atari only when
   // the defender, playing that point, would get fewer than 4 liberties.
   const bool tryL2 = c > 1 || (c == 1 && ReadingLibertiesIfPlayed(r, a, b, l2) < 4);
@@ -90,7 +78,7 @@ bool IsChainCapturable(GameRecord& r, int a, int b, int listTop, int p) {
   const int c = ReadingLibertiesIfPlayed(r, b, a, l2);
   const int d = ReadingLibertiesIfPlayed(r, b, a, l1);
   if (c <= 1 && d <= 1) return false;
-  SetLadder(r, a, b, p);
+  AimLadder(r, a, b, p);
   return (c >= 1 && ReadLadder(r, l1, l2, listTop)) || (d >= 1 && ReadLadder(r, l2, l1, listTop));
 }
 
@@ -127,18 +115,18 @@ bool LadderCapturesTwoLibertyChain(GameRecord& r, int a, int b, int p) {
   const int x = LibertiesAfterMoveWithCaptures(r, b, a, l2);
   const int y = LibertiesAfterMoveWithCaptures(r, b, a, l1);
   if (x <= 1 && y <= 1) return false;
-  SetLadder(r, a, b, p);
+  AimLadder(r, a, b, p);
   return (x >= 1 && ReadLadder(r, l1, l2, r.moveCount)) || (y >= 1 && ReadLadder(r, l2, l1, r.moveCount)) ? 1
                                                                                                           : 0;
 }
 
 bool LadderAfterStone(GameRecord& r, int b, int a, int x, int y, int q, int target) {
-  if (!AllEmpty(r, {q, y, x})) return false;
+  if (!AllEmptyPoints(r, {q, y, x})) return false;
   if (!HasReadingRoom(r, r.moveCount, 1)) return false;
   const int top = r.moveCount + 1;
   ReadingStone stone(r, q, a, top);
   LiftedStones taken(r, b, RebuildReadingChains(r, top, b));
-  SetLadder(r, a, b, target);
+  AimLadder(r, a, b, target);
   return ReadLadder(r, x, y, top);
 }
 

@@ -185,9 +185,7 @@ bool StoneSurvivesLadder(GameRecord& r, int c, int o, int p) {
   const int d = ReadingLibertiesIfPlayed(r, o, c, l2);
   const int e = ReadingLibertiesIfPlayed(r, o, c, l1);
   if (d >= 2 || e >= 2 || (d == 1 && e == 1 && ReadingLibertyPairHolds(r, o, l1, l2, l1 - l2))) {
-    r.ladderDefender = c;
-    r.ladderAttacker = o;
-    r.ladderTarget = p;
+    AimLadder(r, c, o, p);
     const bool caught = (d >= 1 && ReadLadder(r, l1, l2, top)) || (e >= 1 && ReadLadder(r, l2, l1, top));
     return !caught;
   }

@@ -12,6 +12,13 @@ namespace go {
 // True when the ladder captures, false when the chain escapes.
 bool ReadLadder(GameRecord& r, int x, int y, int listTop);
 
+// Aims ReadLadder at the chain of target, of colour defender, chased by attacker.
+inline void AimLadder(GameRecord& r, int defender, int attacker, int target) {
+  r.ladderDefender = defender;
+  r.ladderAttacker = attacker;
+  r.ladderTarget = target;
+}
+
 // The defender's extension at x gave the chain three liberties: true when the
 // attacker still captures it with a two-move read.
 bool LadderThreeLibertyCase(GameRecord& r, int defender, int attacker, int listTop, int x);

@@ -24,9 +24,7 @@ constexpr int secondLineConnectionReason = 317;
 // The ladder reader aimed at s's chain (defender a, attacker b): the attacker
 // gives atari at y, the defender extends at x, in the position listed up to top.
 bool LadderCaptures(GameRecord& r, int a, int b, int s, int x, int y, int top) {
-  r.ladderDefender = a;
-  r.ladderAttacker = b;
-  r.ladderTarget = s;
+  AimLadder(r, a, b, s);
   return ReadLadder(r, x, y, top);
 }
 

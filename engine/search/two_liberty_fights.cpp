@@ -206,9 +206,7 @@ void ProposeSelfAtariAttack(const Attack& k) {
 }  // namespace
 
 bool LadderCatches(GameRecord& r, int defender, int attacker, int target, int extension, int atari, int helper) {
-  r.ladderDefender = defender;
-  r.ladderAttacker = attacker;
-  r.ladderTarget = target;
+  AimLadder(r, defender, attacker, target);
   if (helper == 0) return ReadLadder(r, extension, atari, r.moveCount);
   return WithReadingStones(r, r.moveCount, {{defender, helper}}, 0,
                            [&](int top) { return ReadLadder(r, extension, atari, top) ? 1 : 0; }) != 0;
