@@ -152,10 +152,9 @@ constexpr const char* twoPointsLabels = R"(
 )";
 
 // The group's label after the pass, with regionOwner set on the listed points
-// (an enclosed region already evaluated there) and the group's digit at start.
-int LabelAfterCredit(const std::vector<int>& evaluated, int digit) {
+// (an enclosed region already evaluated there).
+int LabelAfterCredit(const std::vector<int>& evaluated) {
   auto r = Prepare(twoPoints, twoPointsLabels, 0);
-  for (int p : DiagramStones(twoPoints, black)) r->groupLabel[p] += digit;
   for (int p : evaluated) r->regionOwner[p] = black;
   CreditBoundaryEyes(*r);
   return r->groupLabel[At(2, 1)];
@@ -164,10 +163,10 @@ int LabelAfterCredit(const std::vector<int>& evaluated, int digit) {
 TEST(CreditBoundaryEyes, EachCreditedPointRaisesTheGroupByOne) {
   // The eye shapes around the stones give the same in every run; the boundary
   // points add one each, unless an evaluated region already stands there.
-  const int none = LabelAfterCredit({At(3, 1), At(5, 1)}, 0);
-  EXPECT_EQ(LabelAfterCredit({At(5, 1)}, 0), none + 1);
-  EXPECT_EQ(LabelAfterCredit({At(3, 1)}, 0), none + 1);
-  EXPECT_EQ(LabelAfterCredit({}, 0), none + 2);
+  const int none = LabelAfterCredit({At(3, 1), At(5, 1)});
+  EXPECT_EQ(LabelAfterCredit({At(5, 1)}), none + 1);
+  EXPECT_EQ(LabelAfterCredit({At(3, 1)}), none + 1);
+  EXPECT_EQ(LabelAfterCredit({}), none + 2);
 }
 
 TEST(CreditBoundaryEyes, APointInAnEvaluatedRegionIsNeverCredited) {
