@@ -17,6 +17,15 @@
 namespace go {
 namespace {
 
+// The number of diagonals of p that hold colour unmarked in regionMarks.
+int UnmarkedDiagonalsOf(const GameRecord& r, int colour, int p) {
+  int count = 0;
+  for (int d : diagonalOffsets) {
+    if (Holds(r, p + d, colour) && r.regionMarks[p + d] == 0) ++count;
+  }
+  return count;
+}
+
 // The key point's diagonals beside each side n = q + d, in the order they are
 // tried, indexed like neighbourOffsets: for q+21 first q+22, then q+20.
 constexpr std::array<std::array<int, 2>, 4> keyPointDiagonals{{{22, 20}, {-22, -20}, {22, -20}, {20, -22}}};
@@ -56,7 +65,6 @@ struct BoundaryPoint {
   bool Empty(int p) const { return IsEmpty(r, p); }
   int Code(int p) const { return r.groupLabel[p]; }
   bool Marked(int p) const { return r.regionMarks[p] != 0; }
-  bool UnmarkedX(int p) const { return IsX(p) && !Marked(p); }
   bool OnFirstLine() const { return r.edgeDistance[q] == 1; }
 
   // Gives q the transient code of a credited point and answers the credit.
@@ -151,11 +159,7 @@ struct BoundaryPoint {
     return false;
   }
 
-  int UnmarkedXDiagonals() const {
-    int count = 0;
-    for (int d : diagonalOffsets) count += UnmarkedX(q + d) ? 1 : 0;
-    return count;
-  }
+  int UnmarkedXDiagonals() const { return UnmarkedDiagonalsOf(r, x, q); }
 
   // A diagonal the opponent cannot take from the eye: the owner's, a side
   // point or region (or the edge), a marked opponent stone on it or on an
@@ -358,12 +362,6 @@ bool EvalBoundaryPoint(GameRecord& r, int owner, int opponent, int q) {
   return point.Evaluate();
 }
 
-bool OneFreeDiagonal(const GameRecord& r, int colour, int p) {
-  int count = 0;
-  for (int d : diagonalOffsets) {
-    if (Holds(r, p + d, colour) && r.regionMarks[p + d] == 0) ++count;
-  }
-  return count == 1;
-}
+bool OneFreeDiagonal(const GameRecord& r, int colour, int p) { return UnmarkedDiagonalsOf(r, colour, p) == 1; }
 
 }  // namespace go

@@ -152,10 +152,9 @@ constexpr const char* twoPointsLabels = R"(
 )";
 
 // The group's label after the pass, with regionOwner set on the listed points
-// (an enclosed region already evaluated there) and the group's digit at start.
-int LabelAfterCredit(const std::vector<int>& evaluated, int digit) {
+// (an enclosed region already evaluated there).
+int LabelAfterCredit(const std::vector<int>& evaluated) {
   auto r = Prepare(twoPoints, twoPointsLabels, 0);
-  for (int p : DiagramStones(twoPoints, black)) r->groupLabel[p] += digit;
   for (int p : evaluated) r->regionOwner[p] = black;
   CreditBoundaryEyes(*r);
   return r->groupLabel[At(2, 1)];
@@ -164,10 +163,10 @@ int LabelAfterCredit(const std::vector<int>& evaluated, int digit) {
 TEST(CreditBoundaryEyes, EachCreditedPointRaisesTheGroupByOne) {
   // The eye shapes around the stones give the same in every run; the boundary
   // points add one each, unless an evaluated region already stands there.
-  const int none = LabelAfterCredit({At(3, 1), At(5, 1)}, 0);
-  EXPECT_EQ(LabelAfterCredit({At(5, 1)}, 0), none + 1);
-  EXPECT_EQ(LabelAfterCredit({At(3, 1)}, 0), none + 1);
-  EXPECT_EQ(LabelAfterCredit({}, 0), none + 2);
+  const int none = LabelAfterCredit({At(3, 1), At(5, 1)});
+  EXPECT_EQ(LabelAfterCredit({At(5, 1)}), none + 1);
+  EXPECT_EQ(LabelAfterCredit({At(3, 1)}), none + 1);
+  EXPECT_EQ(LabelAfterCredit({}), none + 2);
 }
 
 TEST(CreditBoundaryEyes, APointInAnEvaluatedRegionIsNeverCredited) {
@@ -188,6 +187,55 @@ TEST(CreditBoundaryEyes, AGroupAlreadyAliveIsNotCredited) {
     EXPECT_EQ(r->groupLabel[At(3, 1)], bordersBlack);
     EXPECT_EQ(r->groupLabel[At(5, 1)], bordersBlack);
   }
+}
+
+// ---- a point played twice ----
+
+// White's wall around the top-left corner with one white stone on the 2-2
+// point, and the labels of the earlier passes: the stone a group of its own.
+// Its eye on the first line earns it one credit.
+constexpr const char* cornerAfterSnapback = R"(
+. . . O .
+. O . O .
+. . . O .
+O O O O .
+)";
+constexpr const char* cornerLabels = R"(
+3000 3000 3000 1020
+3100 1010 3000 1020
+3000 3000 3000 1020
+1020 1020 1020 1020
+)";
+
+// White's label of the 2-2 stone after the pass over the position the moves
+// reach, its corner already evaluated as white's region.
+int CornerStoneLabelAfter(const std::vector<int>& moves) {
+  auto r = std::make_unique<GameRecord>();
+  PlayMoves(*r, moves);
+  EXPECT_EQ(ColourDiagram(*r, 4, 5), Diagram(cornerAfterSnapback));
+  UpdateChainTactics(*r);
+  WriteMap(r->groupLabel, cornerLabels);
+  for (int column = 1; column <= 3; ++column) {
+    for (int row = 1; row <= 3; ++row) {
+      if (IsEmpty(*r, At(column, row))) r->regionOwner[At(column, row)] = white;
+    }
+  }
+  CreditBoundaryEyes(*r);
+  return r->groupLabel[At(2, 2)];
+}
+
+TEST(CreditBoundaryEyes, AStoneOnAPointPlayedTwiceIsCreditedOnce) {
+  // Black's ring around the 2-2 point, one liberty short at (1,2); white's
+  // wall outside it. White throws in on the 2-2 point, black takes it from
+  // (1,2), and white plays the 2-2 point again, taking the whole ring.
+  const std::vector<int> snapback = {
+      At(2, 1), At(4, 1), At(3, 1), At(4, 2), At(3, 2), At(4, 3), At(3, 3), At(4, 4), At(2, 3),
+      At(3, 4), At(1, 3), At(2, 4), At(1, 1), At(1, 4), 0,        At(2, 2), At(1, 2), At(2, 2)};
+  // The same white stones, played once each.
+  const std::vector<int> direct = {0, At(4, 1), 0, At(4, 2), 0, At(4, 3), 0, At(4, 4),
+                                   0, At(3, 4), 0, At(2, 4), 0, At(1, 4), 0, At(2, 2)};
+  EXPECT_EQ(CornerStoneLabelAfter(direct), 1011);
+  EXPECT_EQ(CornerStoneLabelAfter(snapback), 1011);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/analysis/analysis_pipeline.h"
@@ -35,10 +36,27 @@ std::string EstimateDiagram(const GameRecord& r) {
   });
 }
 
+// An estimate is drawn down to its last row that differs from the one above;
+// the rows below it, to the board's ninth, are that row again.
+std::string WholeEstimate(std::string_view estimate) {
+  std::vector<std::string_view> rows;
+  for (size_t start = 0; start < estimate.size();) {
+    const size_t end = std::min(estimate.find('\n', start), estimate.size());
+    if (end > start) rows.push_back(estimate.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string whole;
+  for (size_t row = 0; row < 9; ++row) {
+    whole += rows.empty() ? std::string_view{} : rows[std::min(row, rows.size() - 1)];
+    whole += '\n';
+  }
+  return whole;
+}
+
 struct LifeFact {
   const char* name;
   const char* position;
-  const char* estimate;
+  const char* estimate;  // drawn as WholeEstimate reads it
   int blackScore;
   int whiteScore;
   // False where a shipped corner eye shape takes in a chain of the race, which
@@ -65,9 +83,6 @@ b b X . . . . . .
 b b X . . . . . .
 b b X . . . . O .
 b b X . . . . . .
-b b X . . . . . .
-b b X . . . . . .
-b b X . . . . . .
 )", 18, 0},
     // Two black stones shut inside white's corner: two points each for white.
     {"StonesSealedInsideTheOtherColoursCornerAreDeadAndCountForIt", R"(
@@ -82,9 +97,6 @@ w x w O . . . . .
 w x w O . . . . .
 O O O O . . . . .
 . . . . . X X . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
 . . . . . . . . .
 )", 0, 11},
     // The inner black and white chains share their only two liberties: either
@@ -101,10 +113,6 @@ w O X . O X b b b
 w O X X O X b b b
 . O O O X X . . .
 . . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
 )", 9, 3},
     // Black's stone on the middle of white's straight-three eye space: white
     // has one eye and is dead; the black stone inside lives on.
@@ -116,11 +124,6 @@ X X X X X X . . .
 o b X b o X b b b
 o o o o o X b b b
 X X X X X X b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 b b b b b b b b b
 )", 79, 0},
     // Taking the three black stones leaves white a straight three, where black
@@ -136,10 +139,6 @@ o o o o o X b b b
 X X X X b X b b b
 b b b X X X b b b
 b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 )", 74, 0},
     // Black's corner group with two separate one-point eyes lives.
     {"TwoSeparateOnePointEyesLive", R"(
@@ -150,11 +149,6 @@ O O O O O . . . .
 b X b X O w w w w
 X X X X O w w w w
 O O O O O w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 w w w w w w w w w
 )", 2, 66},
     // The same group with white on the inner diagonal of the second eye: that
@@ -167,11 +161,6 @@ O O O O . . . . .
 w x w x O w w w w
 x x x O O w w w w
 O O O O w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 w w w w w w w w w
 )", 0, 79},
     // A square four is one eye: black plays its vital point in vain.
@@ -186,10 +175,6 @@ w w x O w w w w w
 x x x O w w w w w
 O O O O w w w w w
 w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 )", 0, 79},
     // A straight four along the edge makes two eyes whatever white plays.
     {"AStraightFourLives", R"(
@@ -200,11 +185,6 @@ O O O O O O . . .
 b b b b X O w w w
 X X X X X O w w w
 O O O O O O w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 w w w w w w w w w
 )", 4, 63},
     // Capturing races between black's corner and white's wall, each shut in
@@ -221,10 +201,6 @@ x x x O . X b b b
 O O O O . X b b b
 X X X X X X b b b
 b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 )", 57, 10, false},
     // Now the corner has three liberties and the wall two: the corner wins.
     {"TheCornerWithThreeLibertiesWinsTheRaceAgainstTheWallWithTwo", R"(
@@ -237,10 +213,6 @@ b b b X o b X b b
 X X X X o b X b b
 o o o o o X X b b
 X X X X X X X b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 b b b b b b b b b
 )", 72, 0},
     // A race of two groups with one eye each, the corner's at (1,1) and the
@@ -258,10 +230,6 @@ X X O O O O X b b
 O O O X X X X b b
 X X X X b b b b b
 b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 )", 56, 0},
     // The same race with two more liberties for the wall outside, at (7,1)
     // and (4,3): the wall fills the shared liberty when it likes and takes
@@ -277,10 +245,6 @@ x x O O O O X X b
 O O O . X X X b b
 X X X X X b b b b
 b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 )", 53, 9, false},
     // Black's edge group has the real eye (5,1) and the white stone (2,1) in
     // atari: white cannot save it (joining it at (1,1) is suicide), and its
@@ -293,11 +257,6 @@ O O O O O O O . .
 b o X X b X O w w
 X X X X X X O w w
 O O O O O O O w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 w w w w w w w w w
 )", 4, 60},
     // White (3,2) cuts black into two groups with one eye each, (1,1) and
@@ -314,10 +273,6 @@ X X o X X X O w w
 X X X O X X O w w
 O O O O O O O w w
 w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
-w w w w w w w w w
 )", 5, 53},
 };
 
@@ -328,7 +283,7 @@ void PrintTo(const LifeFact& fact, std::ostream* os) { *os << fact.name; }
 void ExpectEstimate(GameRecord& r, int symmetry, const char* estimate, int blackScore, int whiteScore) {
   RefineTerritory(r);
   CountScore(r);
-  EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(estimate, symmetry)));
+  EXPECT_EQ(EstimateDiagram(r), Diagram(TransformDiagram(WholeEstimate(estimate), symmetry)));
   EXPECT_EQ(r.blackScore, blackScore);
   EXPECT_EQ(r.whiteScore, whiteScore);
 }
@@ -362,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Facts, LifeFactTest, ::testing::ValuesIn(lifeFacts), Li
 // stands until the corner records or the credit change.
 struct CornerShapeInARace {
   const char* name;
-  const char* estimate;
+  const char* estimate;  // drawn as WholeEstimate reads it
   int blackScore;
   int whiteScore;
 };
@@ -375,20 +330,12 @@ X X X o b X b b b
 o o o o b X b b b
 X X X X X X b b b
 b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 )", 74, 0},
       {"OneEyeEachTheGroupWithMoreLibertiesOutsideWins", R"(
 b X b o b o b X b
 X X o o o o X X b
 o o o b X X X b b
 X X X X X b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
-b b b b b b b b b
 b b b b b b b b b
 )", 76, 0},
   };
